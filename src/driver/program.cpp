@@ -1,0 +1,96 @@
+#include "driver/program.h"
+
+#include <array>
+
+#include "driver/restart.h"
+#include "driver/title_screen.h"
+#include "driver/traps.h"
+#include "entry/key_codes.h"
+#include "fluid/fluid_properties.h"
+#include "fluid/fluid_screen.h"
+#include "hydraulics/flow.h"
+#include "hydraulics/friction.h"
+#include "hydraulics/losses.h"
+#include "pipe/pipe_lookup.h"
+#include "pipe/piping_screen.h"
+#include "pipe/project_screen.h"
+#include "pipe/tables.h"
+#include "platform/keyboard.h"
+#include "results/results_screen.h"
+#include "screen/window_text.h"
+#include "screen/windows.h"
+
+namespace {
+
+using Step = void (*)();
+
+// The pass, in its fixed order. The fluid screen is the second place a restart may resume.
+constexpr std::array<Step, 13> pass_steps = {show_piping_screen,
+                                             enter_piping_fields,
+                                             check_pipe_definition,
+                                             show_fluid_screen,
+                                             enter_fluid_fields,
+                                             derive_fluid_properties,
+                                             compute_kinematic_viscosity,
+                                             convert_flow_rate,
+                                             compute_velocity_reynolds,
+                                             compute_friction_factor,
+                                             compute_equivalent_length,
+                                             compute_losses,
+                                             show_results};
+constexpr int fluid_screen_step = 3;
+
+int first_step_of(PassStep target) {
+  return target == PassStep::show_fluid_screen ? fluid_screen_step : 0;
+}
+
+// Every boundary between two steps is a trap point.
+void run_steps(const Step* first, const Step* last) {
+  for (const Step* step = first; step != last; ++step) {
+    trap_point();
+    (*step)();
+  }
+}
+
+// Loading runs under the please-wait window with no trap point, so a quit prompt can never leave
+// the tables half loaded or the window open.
+void load_under_please_wait_window() {
+  open_window(5, 20, 5, 40, 48, 2, 1, 1);
+  window_center(2, "PLEASE WAIT, INITIALIZING DATABASE");
+  init_key_codes();
+  install_key_traps();
+  load_pipe_table();
+  load_fitting_table_1();
+  load_fitting_table_2();
+  close_window();
+}
+
+// Returns where the first pass begins: the piping screen, unless a restart named another step.
+PassStep identify_project() {
+  try {
+    const std::array<Step, 2> identification = {show_project_screen, enter_project_fields};
+    run_steps(identification.begin(), identification.end());
+  } catch (const RestartPass& restart) {
+    discard_open_windows();
+    return restart.target;
+  }
+  return PassStep::show_piping_screen;
+}
+
+}  // namespace
+
+void run_program() {
+  windows = WindowStorage{};
+  show_title_screen();
+  load_under_please_wait_window();
+  PassStep resume_at = identify_project();
+  for (;;) {
+    try {
+      run_steps(pass_steps.begin() + first_step_of(resume_at), pass_steps.end());
+      resume_at = PassStep::show_piping_screen;
+    } catch (const RestartPass& restart) {
+      discard_open_windows();
+      resume_at = restart.target;
+    }
+  }
+}

@@ -1,0 +1,3 @@
+#include "fluid/fluid_properties.h"
+
+void derive_fluid_properties() {}

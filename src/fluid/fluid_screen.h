@@ -1,0 +1,4 @@
+#pragma once
+// The fluid definition screen.
+void show_fluid_screen();
+void enter_fluid_fields();

@@ -1,0 +1,3 @@
+#include "hydraulics/friction.h"
+
+void compute_friction_factor() {}

@@ -1,0 +1,4 @@
+#include "hydraulics/losses.h"
+
+void compute_equivalent_length() {}
+void compute_losses() {}

@@ -1,0 +1,3 @@
+#include "job.h"
+
+JobVariables job;

@@ -1,0 +1,81 @@
+#pragma once
+// The job variables: everything one calculation pass reads and writes. All steps exchange data
+// only through the one global instance `job`; nothing is cleared between passes, so each screen
+// shows the values of the pass before. A test resets all of them with `job = JobVariables{}`.
+#include <cstdint>
+
+#include "text.h"
+
+struct JobVariables {
+  // Identification (capitals, up to 25 characters).
+  Text project_id;
+  Text pipeline_id;
+  Text fluid_id;
+
+  // Pipe.
+  Text nominal_pipe_size_text;  // up to 5 characters
+  double nominal_pipe_size_in = 0;
+  std::int16_t pipe_schedule = 0;
+  Text absolute_roughness_text;  // up to 8 characters
+  double absolute_roughness_ft = 0;
+  double straight_length_ft = 0;
+  double pipe_outside_diameter_in = 0;
+  double pipe_wall_thickness_in = 0;
+  double pipe_inside_diameter_in = 0;
+  Text lookup_choice;
+  Text manual_od_text;
+  Text manual_id_text;
+  Text manual_wall_text;
+
+  // Fittings: counts of the fourteen kinds, and the K of the "other" one.
+  std::int16_t gate_valve_count = 0;
+  std::int16_t globe_valve_count = 0;
+  std::int16_t angle_valve_count = 0;
+  std::int16_t ball_valve_count = 0;
+  std::int16_t butterfly_valve_count = 0;
+  std::int16_t plug_valve_count = 0;
+  std::int16_t swing_check_valve_count = 0;
+  std::int16_t std_elbow_count = 0;
+  std::int16_t long_radius_elbow_count = 0;
+  std::int16_t tee_thru_count = 0;
+  std::int16_t tee_branch_count = 0;
+  std::int16_t close_return_bend_count = 0;
+  std::int16_t flush_entrance_count = 0;
+  std::int16_t other_fitting_count = 0;
+  double other_fitting_k = 0;
+
+  // Fluid. Unit choices are one-character texts exactly as typed; 0 means "not given".
+  Text fluid_type;  // "1" liquid, "2" gas, "3" steam, or empty
+  double inlet_temperature_f = 0;
+  double inlet_pressure_psia = 0;
+  Text viscosity_text;
+  Text specific_gravity_text;
+  Text density_text;
+  double viscosity = 0;         // in viscosity_units
+  Text viscosity_units;         // "1" cP, "2" cSt, "3" SSU, or empty
+  double specific_gravity = 0;  // relative to water at 62.37 lb/ft3
+  double density_lb_ft3 = 0;
+  double flow_rate = 0;  // in flow_units
+  Text flow_units;       // "1" GPM, "2" BPH, "3" lb/hr, "4" SCFM, "5" ICFM, or empty
+
+  // Derived.
+  double kinematic_viscosity_cst = 0;
+  double kinematic_viscosity_ft2_s = 0;
+  double flow_rate_cfs = 0;
+  double mass_flow_lb_min = 0;
+  double velocity_fps = 0;
+  double reynolds_number = 0;
+  double friction_factor = 0;  // Darcy
+  std::int16_t fitting_size_index = 0;
+  double total_equivalent_length_ft = 0;
+  double friction_head_ft = 0;
+  double pressure_loss_psi = 0;
+  double hydraulic_horsepower = 0;
+
+  // Display.
+  Text screen_title;
+  Text flow_units_label;
+  Text viscosity_units_label;
+};
+
+extern JobVariables job;

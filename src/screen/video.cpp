@@ -1,0 +1,3 @@
+#include "screen/video.h"
+
+VideoMemory video;

@@ -1,0 +1,38 @@
+#pragma once
+// The window stack: framed pop-up windows drawn over the screen and removed again in reverse
+// order, restoring every cell they covered (their shadow included).
+#include <array>
+#include <cstdint>
+
+#include "screen/video.h"
+
+struct WindowRecord {
+  std::int16_t top_row = 0;
+  std::int16_t left_col = 0;
+  std::int16_t height = 0;
+  std::int16_t width = 0;
+  std::int16_t attr = 0;
+  std::int16_t border_style = 0;
+  std::int16_t shadow_style = 0;
+  std::int16_t save_offset = 0;
+};
+
+constexpr int window_slots = 31;         // slots 0 to 30; slot 0 is never used
+constexpr int save_buffer_cells = 8001;  // cells 0 to 8000
+
+struct WindowStorage {
+  std::array<WindowRecord, window_slots> window_stack{};
+  std::int16_t window_count = 0;
+  std::array<Cell, save_buffer_cells> save_buffer{};
+};
+
+extern WindowStorage windows;
+
+void open_window(std::int16_t top_row, std::int16_t left_col, std::int16_t height,
+                 std::int16_t width, std::int16_t attr, std::int16_t border_style,
+                 std::int16_t shadow_style, std::int16_t explode);
+void close_window();
+void draw_box(std::int16_t top_row, std::int16_t left_col, std::int16_t height, std::int16_t width,
+              std::int16_t attr, std::int16_t border_style);
+// A restart ends the steps that opened the windows still on the stack: forget them.
+void discard_open_windows();

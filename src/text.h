@@ -1,0 +1,40 @@
+#pragma once
+// A text of code page 437 characters with fixed storage: nothing is ever allocated for it, so the
+// job variables and every scratch text stay in place however many passes run.
+#include <cstdint>
+#include <string_view>
+
+class Text {
+ public:
+  static constexpr int capacity = 255;
+
+  Text() = default;
+  Text(std::string_view s) { assign(s); }
+  Text(const char* s) : Text(std::string_view(s)) {}
+
+  // Characters beyond the capacity are dropped.
+  void assign(std::string_view s);
+  std::string_view view() const { return {chars_, length_}; }
+  int size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  bool full() const { return length_ == capacity; }
+  char operator[](int i) const { return chars_[i]; }
+  char back() const { return chars_[length_ - 1]; }
+
+  void push_back(char c);
+  void pop_back();
+  void clear() { length_ = 0; }
+  // Keeps the first n characters.
+  void truncate(int n);
+  Text& operator+=(std::string_view s);
+  Text& operator+=(char c) {
+    push_back(c);
+    return *this;
+  }
+
+  friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::uint8_t length_ = 0;
+  char chars_[capacity] = {};
+};

@@ -1,0 +1,58 @@
+#include "support/headless.h"
+
+#include "driver/furniture.h"
+#include "driver/program.h"
+#include "driver/restart.h"
+#include "entry/key_codes.h"
+#include "job.h"
+#include "pipe/tables.h"
+#include "platform/keyboard.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "support/memory_platform.h"
+
+void reset_program_state() {
+  job = JobVariables{};
+  video = VideoMemory{};
+  windows = WindowStorage{};
+  tables = BuiltInTables{};
+  key_codes = KeyCodes{};
+  for (Text& label : soft_key_labels) label.clear();
+  reset_keyboard();
+  memory_platform::reset();
+}
+
+bool run_program_with(const std::vector<PcKey>& script) {
+  memory_platform::add_keys(script);
+  try {
+    run_program();
+  } catch (const ScriptEnded&) {
+    return false;
+  } catch (const ProgramEnd&) {
+    return true;
+  }
+}
+
+std::vector<PcKey> typed(std::string_view characters) {
+  std::vector<PcKey> result;
+  for (char c : characters) result.push_back(PcKey::plain(c));
+  return result;
+}
+
+std::vector<PcKey> operator+(std::vector<PcKey> a, const std::vector<PcKey>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::string row_text(int row, int col1, int col2) {
+  std::string text;
+  for (int col = col1; col <= col2; ++col) text += static_cast<char>(cell_at(row, col).character);
+  return text;
+}
+
+std::uint8_t attribute_at(int row, int col) {
+  return cell_at(row, col).attribute;
+}
+std::uint8_t character_at(int row, int col) {
+  return cell_at(row, col).character;
+}

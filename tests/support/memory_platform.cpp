@@ -1,0 +1,76 @@
+#include "support/memory_platform.h"
+
+#include <deque>
+
+namespace {
+
+struct MemoryPlatform {
+  std::deque<PcKey> script;
+  int beeps = 0;
+  std::vector<int> slept_ticks;
+  int animation_frames = 0;
+  int presents = 0;
+};
+
+MemoryPlatform state;
+
+}  // namespace
+
+namespace memory_platform {
+
+void reset() {
+  state = MemoryPlatform{};
+}
+void add_keys(const std::vector<PcKey>& keys) {
+  state.script.insert(state.script.end(), keys.begin(), keys.end());
+}
+void add_typed(std::string_view characters) {
+  for (char c : characters) state.script.push_back(PcKey::plain(c));
+}
+int keys_left() {
+  return static_cast<int>(state.script.size());
+}
+int beeps() {
+  return state.beeps;
+}
+const std::vector<int>& slept_ticks() {
+  return state.slept_ticks;
+}
+int animation_frames() {
+  return state.animation_frames;
+}
+int presents() {
+  return state.presents;
+}
+
+}  // namespace memory_platform
+
+bool platform_start() {
+  return true;
+}
+void platform_stop() {}
+void platform_present() {
+  ++state.presents;
+}
+void platform_animation_frame() {
+  ++state.animation_frames;
+}
+// Scripted keys are typed only when the program waits for one.
+bool platform_poll_key(PcKey&) {
+  return false;
+}
+
+PcKey platform_wait_key() {
+  ++state.presents;
+  if (state.script.empty()) throw ScriptEnded{};
+  const PcKey key = state.script.front();
+  state.script.pop_front();
+  return key;
+}
+
+void platform_beep() {
+  ++state.beeps;
+}
+void platform_sleep_ticks(int ticks) {
+  state.slept_ticks.push_back(ticks);
+}

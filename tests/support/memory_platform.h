@@ -1,0 +1,45 @@
+#pragma once
+// The in-memory platform the tests link instead of the terminal: keys come from a script, beeps
+// are counted, clock ticks recorded instead of slept. A key wait with the script used up throws
+// ScriptEnded, which stops the program so the test can look at the cells.
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct ScriptEnded {};
+
+namespace memory_platform {
+
+void reset();
+// Appends keys to the script.
+void add_keys(const std::vector<PcKey>& keys);
+// Appends one plain key per character.
+void add_typed(std::string_view characters);
+int keys_left();
+int beeps();
+const std::vector<int>& slept_ticks();
+int animation_frames();
+int presents();
+
+}  // namespace memory_platform
+
+// Named keys for scripts.
+namespace keys {
+inline const PcKey enter = PcKey::plain(13);
+inline const PcKey esc = PcKey::plain(27);
+inline const PcKey backspace = PcKey::plain(8);
+inline const PcKey tab = PcKey::plain(9);
+inline const PcKey up = PcKey::extended('H');
+inline const PcKey down = PcKey::extended('P');
+inline const PcKey left = PcKey::extended('K');
+inline const PcKey right = PcKey::extended('M');
+inline const PcKey home = PcKey::extended('G');
+inline const PcKey end = PcKey::extended('O');
+inline const PcKey pgup = PcKey::extended('I');
+inline const PcKey pgdn = PcKey::extended('Q');
+inline const PcKey f1 = PcKey::extended(';');
+inline const PcKey f2 = PcKey::extended('<');
+inline const PcKey f9 = PcKey::extended('C');
+inline const PcKey f10 = PcKey::extended('D');
+}  // namespace keys

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Makes sure the build and test dependencies are present. On Debian, as root, it installs the
+# missing packages; otherwise it names them in one line and fails.
+set -u
+missing=()
+have_cmd() { command -v "$1" >/dev/null 2>&1; }
+have_file() { [ -e "$1" ]; }
+
+have_cmd g++ || missing+=(g++)
+have_cmd cmake || missing+=(cmake)
+have_cmd make || missing+=(make)
+have_cmd pkg-config || missing+=(pkg-config)
+have_cmd tmux || missing+=(tmux)
+{ have_file /usr/include/ncursesw/ncurses.h || have_file /usr/include/ncurses.h; } &&
+  { pkg-config --exists ncursesw 2>/dev/null; } || missing+=(libncurses-dev)
+have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
+have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
+locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales)
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" = 0 ] && have_cmd apt-get; then
+  echo "Installing missing build dependencies: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq "${missing[@]}" >/dev/null && exit 0
+  echo "apt-get could not install: ${missing[*]}" >&2
+  exit 1
+fi
+echo "Missing build dependencies; install them with: sudo apt-get install ${missing[*]}" >&2
+exit 1
