@@ -1,7 +1,7 @@
 #pragma once
 // The key vocabulary: one-character key codes naming the keys, and the key reader under every
-// input field.
-#include <cstdint>
+// input field. A key that produces a character is named by that character, a function or cursor
+// key by its PC key code; a set of keys is the concatenation of their codes.
 #include <string_view>
 
 #include "text.h"
@@ -17,6 +17,7 @@ extern KeyCodes key_codes;
 void init_key_codes();
 // 1 when ch is exactly one character and that character is in set, else 0.
 int char_in_set(std::string_view ch, std::string_view set);
-// Waits for a key the field kind accepts; key gets its code, is_exit 1 for an exit key.
+// Waits for a key the field kind accepts; key gets its code, is_exit 1 for an exit key. Keys the
+// field does not accept are dropped without a signal.
 void read_field_key(Text& key, int& is_exit, std::string_view exit_keys,
                     std::string_view field_kind, int no_point);
