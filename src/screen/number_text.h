@@ -1,14 +1,19 @@
 #pragma once
-// The conversions between numbers and texts that every screen and the built-in data use.
+// The conversions between numbers and texts that every screen and the built-in data use. The
+// formats work on the value's 16-significant-digit decimal form, never on its binary digits.
 #include <string_view>
 
 #include "text.h"
 
 // A blank (or "-"), the digits of up to 16 significant decimal digits without leading or
-// trailing zeros, and a blank; the exponent form for very large or small magnitudes.
+// trailing zeros, and a blank: " 40 ", " .75 ", "-3 ". More than 17 digits before the point or
+// 16 after it give the exponent form " 1.5E+20 ". Not-a-number and infinities give " NAN ",
+// " INF " and "-INF ".
 Text free_format(double value);
-// The value in a fixed-width numeric template such as "####.##"; "%" and the free format when it
-// does not fit.
+// The value in a fixed-width numeric template such as "####.##", rounded to its decimals with
+// halves away from zero; "%" and the free format without its leading blank when it does not fit
+// (also for a value that is not finite).
 Text template_format(double value, std::string_view numeric_template);
-// The number a text begins with (after blanks, tabs and line feeds); 0 when there is none.
+// The number a text begins with (after blanks, tabs and line feeds), with an "E" or "D" exponent;
+// 0 when there is none. An exponent beyond the range of a double gives an infinity or zero.
 double number_value(std::string_view text);
