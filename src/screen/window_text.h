@@ -1,5 +1,6 @@
 #pragma once
-// Text placed into the top window, in the window's colour, relative to its frame.
+// Text placed into the top window, in the window's colour, relative to its frame. With no window
+// open they write nothing.
 #include <cstdint>
 #include <string_view>
 

@@ -24,15 +24,23 @@ struct WindowStorage {
   std::array<WindowRecord, window_slots> window_stack{};
   std::int16_t window_count = 0;
   std::array<Cell, save_buffer_cells> save_buffer{};
+  // Opens refused for want of room, still waiting for their close_window: they keep every open
+  // paired with its own close, so a refusal never removes a window that was really opened.
+  std::int16_t refused_windows = 0;
 };
 
 extern WindowStorage windows;
 
+// Refuses (writing "WINDOW STACK FULL" at the cursor) a window that finds no free slot or whose
+// cells do not fit into the save buffer; it is then neither drawn nor written into.
 void open_window(std::int16_t top_row, std::int16_t left_col, std::int16_t height,
                  std::int16_t width, std::int16_t attr, std::int16_t border_style,
                  std::int16_t shadow_style, std::int16_t explode);
+// With no window open, writes "NO WINDOW TO REMOVE" at the cursor.
 void close_window();
 void draw_box(std::int16_t top_row, std::int16_t left_col, std::int16_t height, std::int16_t width,
               std::int16_t attr, std::int16_t border_style);
+// The window that text goes into; null when there is none on the screen.
+const WindowRecord* top_window();
 // A restart ends the steps that opened the windows still on the stack: forget them.
 void discard_open_windows();

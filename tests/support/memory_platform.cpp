@@ -10,6 +10,8 @@ struct MemoryPlatform {
   std::vector<int> slept_ticks;
   int animation_frames = 0;
   int presents = 0;
+  std::function<void()> animation_frame_observer;
+  std::function<void()> poll_observer;
 };
 
 MemoryPlatform state;
@@ -42,6 +44,12 @@ int animation_frames() {
 int presents() {
   return state.presents;
 }
+void on_animation_frame(std::function<void()> observer) {
+  state.animation_frame_observer = std::move(observer);
+}
+void on_poll(std::function<void()> observer) {
+  state.poll_observer = std::move(observer);
+}
 
 }  // namespace memory_platform
 
@@ -54,9 +62,11 @@ void platform_present() {
 }
 void platform_animation_frame() {
   ++state.animation_frames;
+  if (state.animation_frame_observer) state.animation_frame_observer();
 }
 // Scripted keys are typed only when the program waits for one.
 bool platform_poll_key(PcKey&) {
+  if (state.poll_observer) state.poll_observer();
   return false;
 }
 

@@ -2,6 +2,7 @@
 // The in-memory platform the tests link instead of the terminal: keys come from a script, beeps
 // are counted, clock ticks recorded instead of slept. A key wait with the script used up throws
 // ScriptEnded, which stops the program so the test can look at the cells.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ int beeps();
 const std::vector<int>& slept_ticks();
 int animation_frames();
 int presents();
+// Runs the observer at every animation frame / every keyboard poll, to look at the screen then.
+void on_animation_frame(std::function<void()> observer);
+void on_poll(std::function<void()> observer);
 
 }  // namespace memory_platform
 
