@@ -1,0 +1,9 @@
+#pragma once
+// The constants that the fluid property and the hydraulic steps share: the reference conditions
+// that link specific gravity and density and standard and actual gas flow, and the inch.
+constexpr double water_density_lb_ft3 = 62.37;  // specific gravity 1
+constexpr double standard_temperature_f = 60;
+constexpr double standard_temperature_r = 520;   // 60 F absolute
+constexpr double fahrenheit_to_rankine_f = 460;  // absolute temperature = F + 460
+constexpr double standard_pressure_psia = 14.7;
+constexpr double inches_per_ft = 12;
