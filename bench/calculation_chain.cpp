@@ -1,0 +1,109 @@
+// The calculation steps of one pass, from the fluid property derivation to the losses. Every
+// operator new in the program is counted, so a pass that allocates shows up in the counter and
+// fails the benchmark.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "fluid/fluid_properties.h"
+#include "hydraulics/flow.h"
+#include "hydraulics/friction.h"
+#include "hydraulics/losses.h"
+#include "job.h"
+#include "pipe/tables.h"
+
+namespace {
+
+long allocations = 0;
+
+void run_chain() {
+  derive_fluid_properties();
+  compute_kinematic_viscosity();
+  convert_flow_rate();
+  compute_velocity_reynolds();
+  compute_friction_factor();
+  compute_equivalent_length();
+  compute_losses();
+}
+
+// 100 GPM of water through 1000 ft of 2-inch pipe with two gate valves and four elbows.
+void define_job(double nominal_pipe_size_in) {
+  job = JobVariables{};
+  job.nominal_pipe_size_in = nominal_pipe_size_in;
+  job.pipe_inside_diameter_in = 2.067;
+  job.absolute_roughness_ft = 0.00015;
+  job.straight_length_ft = 1000;
+  job.gate_valve_count = 2;
+  job.std_elbow_count = 4;
+  job.fluid_type = "1";
+  job.viscosity = 1;
+  job.viscosity_units = "2";
+  job.flow_rate = 100;
+  job.flow_units = "1";
+}
+
+void load_tables() {
+  tables = BuiltInTables{};
+  load_pipe_table();
+  load_fitting_table_1();
+  load_fitting_table_2();
+}
+
+void measure_chain(benchmark::State& state, double nominal_pipe_size_in) {
+  load_tables();
+  define_job(nominal_pipe_size_in);
+  const long before = allocations;
+  for (auto _ : state) {
+    run_chain();
+    benchmark::DoNotOptimize(job.hydraulic_horsepower);
+    benchmark::ClobberMemory();
+  }
+  const long allocated = allocations - before;
+  state.counters["allocations"] = static_cast<double>(allocated);
+  if (allocated != 0) state.SkipWithError("the calculation chain allocated");
+}
+
+void BM_CalculationChain(benchmark::State& state) {
+  measure_chain(state, 2.0);
+}
+
+// A manually defined pipe: the K row is found by the nearest schedule 40 bore.
+void BM_CalculationChainManualPipe(benchmark::State& state) {
+  measure_chain(state, 0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CalculationChain);
+BENCHMARK(BM_CalculationChainManualPipe);
+BENCHMARK_MAIN();
+
+// The counting replacements of the global allocation functions. Kept out of line so that the
+// compiler sees the pairs of new and delete as they are, malloc and free.
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc{};
+}
+
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
