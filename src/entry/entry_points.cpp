@@ -1,6 +1,10 @@
 #include "entry/entry_points.h"
 
 #include "entry/field_editor.h"
+#include "entry/key_codes.h"
+#include "screen/cursor_output.h"
+
+// Each entry point passes scratch variables of its own for the values its kind does not edit.
 
 void enter_real(std::string_view exit_keys, int width, int column, int row, double& value,
                 Text& exit_key) {
@@ -26,10 +30,17 @@ void enter_text(std::string_view exit_keys, int width, int column, int row,
              field_text, scratch_real, scratch_integer, exit_key);
 }
 
+// Whatever key ended the field, a character outside the choices is refused: the field is
+// emptied and edited again.
 void enter_choice(std::string_view exit_keys, int column, int row, Text& field_text, Text& exit_key,
-                  std::string_view) {
+                  std::string_view choices) {
   double scratch_real = 0;
   std::int16_t scratch_integer = 0;
-  edit_field(exit_keys, 1, column, row, "#", "C", field_text, scratch_real, scratch_integer,
-             exit_key);
+  for (;;) {
+    edit_field(exit_keys, 1, column, row, "#", "C", field_text, scratch_real, scratch_integer,
+               exit_key);
+    if (field_text.empty() || char_in_set(field_text.view().substr(0, 1), choices) == 1) return;
+    field_text.clear();
+    beep();
+  }
 }

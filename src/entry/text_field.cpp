@@ -1,0 +1,57 @@
+#include "entry/text_field.h"
+
+#include <algorithm>
+
+#include "entry/key_codes.h"
+#include "screen/cursor_output.h"
+
+namespace {
+
+// The cell after the last character shown; a default longer than the field shows only its
+// first width characters, so the cursor stops just right of the field.
+int cursor_col(const FieldCells& field, const Text& field_text) {
+  return field.column + std::min(field_text.size(), field.width);
+}
+
+void show_text(const FieldCells& field, const Text& field_text) {
+  Text shown = field_text;
+  shown.truncate(field.width);
+  shown += blanks(field.width - shown.size()).view();
+  write_in_field(field, field.column, shown.view());
+}
+
+void remove_last_character(const FieldCells& field, Text& field_text) {
+  if (field_text.empty()) return;
+  field_text.pop_back();
+  const int col = cursor_col(field, field_text);
+  write_in_field(field, col, " ");
+  locate(field.row, col);
+}
+
+void add_character(const FieldCells& field, Text& field_text, const Text& key) {
+  if (field_text.size() >= field.width) {
+    beep();
+    return;
+  }
+  field_text += key.view();
+  write_in_field(field, cursor_col(field, field_text) - 1, key.view());
+}
+
+}  // namespace
+
+void edit_text_field(std::string_view exit_keys, const FieldCells& field,
+                     std::string_view field_kind, Text& field_text, Text& exit_key) {
+  show_text(field, field_text);
+  locate(field.row, cursor_col(field, field_text));
+  int is_exit = 0;
+  for (;;) {
+    read_field_key(exit_key, is_exit, exit_keys, field_kind, 0);
+    if (is_exit == 1) break;
+    if (exit_key == key_codes.key_backspace.view())
+      remove_last_character(field, field_text);
+    else
+      add_character(field, field_text, exit_key);
+  }
+  set_normal_colour();
+  show_text(field, field_text);
+}

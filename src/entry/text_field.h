@@ -1,0 +1,12 @@
+#pragma once
+// The editing of a left-aligned text field: characters are added at the end, Backspace takes the
+// last one away; the field holds as many characters as it has cells.
+#include <string_view>
+
+#include "entry/field_cells.h"
+#include "text.h"
+
+// Edits field_text in place (kind "I", "N" or "C" decides the keys) until an exit key; the colour
+// is then set back to normal and the field redrawn.
+void edit_text_field(std::string_view exit_keys, const FieldCells& field,
+                     std::string_view field_kind, Text& field_text, Text& exit_key);

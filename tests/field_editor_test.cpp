@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entry/field_editor.h"
+#include "entry/key_codes.h"
+#include "screen/video.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+constexpr std::uint8_t editing_attribute = 0x71;  // blue on light grey
+constexpr std::uint8_t normal_attribute = 0x17;   // light grey on blue
+constexpr std::uint8_t untouched_attribute = 0x07;
+constexpr int field_row = 10;
+
+const std::vector<PcKey> enter{keys::enter};
+const std::vector<PcKey> backspace{keys::backspace};
+const std::vector<PcKey> up{keys::up};
+
+std::vector<PcKey> backspaces(int count) {
+  return std::vector<PcKey>(count, keys::backspace);
+}
+
+class FieldEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    init_key_codes();
+  }
+
+  std::string exit_keys() const {
+    return std::string(key_codes.key_up.view()) + std::string(key_codes.key_down.view()) +
+           std::string(key_codes.key_enter.view()) + std::string(key_codes.key_esc.view());
+  }
+
+  // Edits one field on the script; true when an exit key ended it, false when the script ran
+  // out in the middle of the editing.
+  bool edit(const std::vector<PcKey>& script, int width, int column, std::string_view kind) {
+    memory_platform::add_keys(script);
+    try {
+      edit_field(exit_keys(), width, column, field_row, "#", kind, text, real, integer, exit_key);
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+
+  void expect_attribute(int first_col, int last_col, std::uint8_t attribute) const {
+    for (int col = first_col; col <= last_col; ++col)
+      EXPECT_EQ(attribute_at(field_row, col), attribute) << "column " << col;
+  }
+
+  Text text;
+  double real = 0;
+  std::int16_t integer = 0;
+  Text exit_key;
+};
+
+// A real field of width 8 at column 48: integer cells 48 to 52, point at 53, decimals 54 and 55.
+TEST_F(FieldEditor, RealFieldEditsCalculatorStyle) {
+  const struct {
+    std::string what;
+    double value;
+    std::vector<PcKey> script;
+    std::string shown;
+    int cursor_col;
+  } cases[] = {
+      {"default", 1000, {}, " 1000.00", 53},
+      {"digit enters at the point", 1000, typed("5"), "10005.00", 53},
+      {"digit beyond the integer part", 1000, typed("59"), "10005.00", 53},
+      {"integer part backed out", 1000, typed("59") + backspaces(5), "     .00", 53},
+      {"new integer part", 1000, typed("59") + backspaces(5) + typed("25"), "   25.00", 53},
+      {"first decimal", 1000, backspaces(4) + typed("25.5"), "   25.50", 55},
+      {"second decimal stays under cursor", 1000, typed(".57"), " 1000.57", 55},
+      {"third decimal ignored", 1000, typed(".579"), " 1000.57", 55},
+      {"zero shows blanks and point", 0, {}, "     .00", 53},
+      {"below one shows a zero", 0.5, {}, "    0.50", 53},
+      {"that zero is not a digit", 0.5, typed("3"), "    3.50", 53},
+      {"decimal replaced", 12.57, typed(".3"), "   12.37", 55},
+      {"decimal backed out writes zero", 12.57, typed(".3") + backspace, "   12.07", 54},
+      {"negative shows its sign", -2.5, {}, "   -2.50", 53},
+      {"back from decimals to the point", 12.5, typed(".") + backspace, "   12.50", 53},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    real = c.value;
+    EXPECT_FALSE(edit(c.script, 8, 48, "R"));
+    EXPECT_EQ(row_text(field_row, 48, 55), c.shown);
+    EXPECT_EQ(video.cursor_row, field_row);
+    EXPECT_EQ(video.cursor_col, c.cursor_col);
+    expect_attribute(48, 55, editing_attribute);
+    EXPECT_EQ(real, c.value) << "stored only when the field ends";
+    EXPECT_EQ(memory_platform::beeps(), 0);
+  }
+}
+
+TEST_F(FieldEditor, RealFieldStoresTheDigitsWhenItEnds) {
+  const struct {
+    std::string what;
+    int width;
+    double value;
+    std::vector<PcKey> script;
+    double stored;
+    std::string shown;
+  } cases[] = {
+      {"retyped", 8, 1000, typed("59") + backspaces(5) + typed("25.5") + enter, 25.5, "   25.50"},
+      {"left at once keeps every digit", 8, 14.696, enter, 14.696, "   14.70"},
+      {"left by Up keeps it too", 8, 14.696, up, 14.696, "   14.70"},
+      {"ignored digit rebuilds", 5, 14.696, typed("9") + enter, 14.69, "14.69"},
+      {"Backspace on empty part rebuilds", 8, 0.696, backspace + enter, 0.69, "    0.69"},
+      {"zero ends blank", 8, 0, enter, 0, "        "},
+      {"digits typed into zero", 8, 0, typed("3.2") + enter, 3.2, "    3.20"},
+      {"below one", 8, 0.5, typed("3") + enter, 3.5, "    3.50"},
+      {"cut decimals", 8, 12.57, typed(".3") + backspace + enter, 12, "   12.00"},
+      {"point alone keeps a whole number", 8, 7, typed(".") + enter, 7, "    7.00"},
+      {"point alone on zero", 8, 0, typed(".") + enter, 0, "        "},
+      {"backed out to zero", 8, 40, backspaces(2) + enter, 0, "        "},
+      {"negative loses its sign", 8, -2.5, typed(".") + enter, 2.5, "    2.50"},
+      {"integer digit after the decimals", 8, 25.5, typed(".") + backspace + typed("1") + enter,
+       251.5, "  251.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    real = c.value;
+    ASSERT_TRUE(edit(c.script, c.width, 48, "R"));
+    EXPECT_EQ(real, c.stored);
+    EXPECT_EQ(row_text(field_row, 48, 47 + c.width), c.shown);
+    expect_attribute(48, 47 + c.width, normal_attribute);
+    EXPECT_EQ(video.current_attribute, normal_attribute);
+    EXPECT_EQ(video.cursor_col, 48 + c.width);
+    EXPECT_EQ(memory_platform::keys_left(), 0);
+  }
+}
+
+TEST_F(FieldEditor, RealFieldEndsOnTheExitKeyItReports) {
+  real = 0;
+  ASSERT_TRUE(edit(typed("5") + up, 8, 48, "R"));
+  EXPECT_EQ(real, 5);
+  EXPECT_EQ(exit_key, key_codes.key_up.view());
+  ASSERT_TRUE(edit({keys::esc}, 8, 48, "R"));
+  EXPECT_EQ(exit_key, key_codes.key_esc.view());
+}
+
+TEST_F(FieldEditor, RealDefaultTooWideForTheFieldStaysInItsCells) {
+  real = 123456;  // six integer digits in a field of two
+  EXPECT_FALSE(edit(backspace, 5, 70, "R"));
+  expect_attribute(69, 69, untouched_attribute);
+  expect_attribute(75, 75, untouched_attribute);
+  EXPECT_EQ(video.cursor_col, 72);
+  ASSERT_TRUE(edit(backspace + enter, 5, 70, "R"));
+  EXPECT_EQ(real, 12345);
+  expect_attribute(69, 69, untouched_attribute);
+  expect_attribute(75, 75, untouched_attribute);
+  EXPECT_EQ(row_text(field_row + 1, 1, 80), std::string(80, ' '));
+}
+
+// Text-kind fields at column 48.
+TEST_F(FieldEditor, IntegerFieldEditsItsDigits) {
+  const struct {
+    std::string what;
+    std::int16_t value;
+    std::vector<PcKey> script;
+    std::string shown;
+    int cursor_col;
+    int beeps;
+  } cases[] = {
+      {"default", 40, {}, "40 ", 50, 0},
+      {"digit appended", 40, typed("0"), "400", 51, 0},
+      {"full field beeps", 40, typed("01"), "400", 51, 1},
+      {"backed out", 40, typed("01") + backspaces(2), "4  ", 49, 1},
+      {"zero is empty", 0, {}, "   ", 48, 0},
+      {"Backspace on empty is silent", 0, backspace, "   ", 48, 0},
+      {"no point or letters", 0, typed("1.a-2"), "12 ", 50, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    integer = c.value;
+    EXPECT_FALSE(edit(c.script, 3, 48, "I"));
+    EXPECT_EQ(row_text(field_row, 48, 50), c.shown);
+    EXPECT_EQ(video.cursor_col, c.cursor_col);
+    expect_attribute(48, 50, editing_attribute);
+    EXPECT_EQ(memory_platform::beeps(), c.beeps);
+  }
+}
+
+TEST_F(FieldEditor, IntegerFieldStoresTheNumberOfItsDigits) {
+  const struct {
+    std::string what;
+    std::int16_t value;
+    std::vector<PcKey> script;
+    std::int16_t stored;
+    std::string shown;
+  } cases[] = {
+      {"edited", 40, typed("01") + backspaces(2) + enter, 4, "4  "},
+      {"zero left at once", 0, enter, 0, "   "},
+      {"emptied", 12, backspaces(2) + enter, 0, "   "},
+      {"leading zero", 0, typed("07") + up, 7, "07 "},
+      {"negative loses its sign", -5, enter, 5, "5  "},
+      {"too wide a default is kept", 12345, enter, 12345, "123"},
+      {"beyond the range is held at the largest", -32768, enter, 32767, "327"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    integer = c.value;
+    ASSERT_TRUE(edit(c.script, 3, 48, "I"));
+    EXPECT_EQ(integer, c.stored);
+    EXPECT_EQ(row_text(field_row, 48, 50), c.shown);
+    expect_attribute(48, 50, normal_attribute);
+    expect_attribute(51, 51, untouched_attribute);
+  }
+}
+
+TEST_F(FieldEditor, TextFieldEditsInPlace) {
+  const struct {
+    std::string what;
+    std::string kind;
+    int width;
+    std::string default_text;
+    std::vector<PcKey> script;
+    bool ends;
+    std::string result;
+    std::string shown;
+    int cursor_col;
+    int beeps;
+  } cases[] = {
+      {"capitals", "C", 5, "", typed("ab\x84"), false, "AB\x8E", "AB\x8E  ", 51, 0},
+      {"appended to the default", "C", 5, "1", typed("/2"), false, "1/2", "1/2  ", 51, 0},
+      {"full field", "C", 3, "", typed("xyz"), false, "XYZ", "XYZ", 51, 0},
+      {"beyond full beeps", "C", 3, "", typed("xyzw"), false, "XYZ", "XYZ", 51, 1},
+      {"backed out", "C", 5, "SCH40", backspaces(2), false, "SCH", "SCH  ", 51, 0},
+      {"Backspace on empty", "C", 5, "", backspace, false, "", "     ", 48, 0},
+      {"Tab is data", "C", 5, "", {keys::tab}, false, "\t", "\t    ", 49, 0},
+      {"digits only", "N", 5, "", typed("1a.2"), false, "12", "12   ", 50, 0},
+      {"left at once", "C", 5, "abc", enter, true, "abc", "abc  ", 53, 0},
+      {"left by Up", "N", 5, "7", typed("8") + up, true, "78", "78   ", 53, 0},
+      {"letter H is data", "C", 5, "", typed("h") + enter, true, "H", "H    ", 53, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    text = std::string_view(c.default_text);
+    EXPECT_EQ(edit(c.script, c.width, 48, c.kind), c.ends);
+    EXPECT_EQ(text.view(), c.result);
+    EXPECT_EQ(row_text(field_row, 48, 47 + c.width), c.shown);
+    EXPECT_EQ(video.cursor_col, c.cursor_col);
+    expect_attribute(48, 47 + c.width, c.ends ? normal_attribute : editing_attribute);
+    expect_attribute(48 + c.width, 48 + c.width, untouched_attribute);
+    EXPECT_EQ(memory_platform::beeps(), c.beeps);
+  }
+}
+
+TEST_F(FieldEditor, TextDefaultLongerThanTheFieldShowsOnlyWhatFits) {
+  text = "ABCDEF";
+  EXPECT_FALSE(edit(typed("x"), 3, 48, "C"));
+  EXPECT_EQ(memory_platform::beeps(), 1) << "already full";
+  EXPECT_EQ(row_text(field_row, 48, 50), "ABC");
+  EXPECT_EQ(video.cursor_col, 51);
+  ASSERT_TRUE(edit(backspaces(4) + enter, 3, 48, "C"));
+  EXPECT_EQ(text.view(), "AB");
+  EXPECT_EQ(row_text(field_row, 48, 50), "AB ");
+  expect_attribute(51, 56, untouched_attribute);
+}
+
+}  // namespace
