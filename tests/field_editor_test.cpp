@@ -121,6 +121,7 @@ TEST_F(FieldEditor, RealFieldStoresTheDigitsWhenItEnds) {
       {"point alone on zero", 8, 0, typed(".") + enter, 0, "        "},
       {"backed out to zero", 8, 40, backspaces(2) + enter, 0, "        "},
       {"negative loses its sign", 8, -2.5, typed(".") + enter, 2.5, "    2.50"},
+      {"tiny value in exponent form", 8, 1e-20, typed(".") + enter, 0, "        "},
       {"integer digit after the decimals", 8, 25.5, typed(".") + backspace + typed("1") + enter,
        251.5, "  251.50"},
   };
@@ -158,6 +159,14 @@ TEST_F(FieldEditor, RealDefaultTooWideForTheFieldStaysInItsCells) {
   expect_attribute(69, 69, untouched_attribute);
   expect_attribute(75, 75, untouched_attribute);
   EXPECT_EQ(row_text(field_row + 1, 1, 80), std::string(80, ' '));
+}
+
+TEST_F(FieldEditor, RealDefaultInExponentFormKeepsItsDigits) {
+  real = 1e20;
+  ASSERT_TRUE(edit(backspace + enter, 8, 48, "R"));
+  EXPECT_EQ(real, 1e19);
+  EXPECT_EQ(row_text(field_row, 48, 55), "%1E+19  ");
+  expect_attribute(56, 56, untouched_attribute);
 }
 
 // Text-kind fields at column 48.

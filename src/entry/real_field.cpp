@@ -35,24 +35,39 @@ Text field_form(const FieldCells& cells, double value) {
   return template_format(value, numeric_template.view());
 }
 
-// The digits of the value as the free format writes them, without the sign: the integer digits
-// and at most two decimals, cut off rather than rounded.
+// The digits of the value's free format, without the sign, and the number of them before the
+// point. The exponent form of a magnitude no field can show moves the point before the first
+// digit or beyond the last, so that the digits still spell the value.
+int free_format_digits(double value, Text& digits) {
+  const Text free_text = free_format(value);
+  int point = -1;
+  int i = 1;  // past the sign position
+  for (; i < free_text.size() && (is_digit(free_text[i]) || free_text[i] == '.'); ++i) {
+    if (free_text[i] == '.')
+      point = digits.size();
+    else
+      digits.push_back(free_text[i]);
+  }
+  if (point < 0) point = digits.size();
+  if (i < free_text.size() && free_text[i] == 'E')
+    point += static_cast<int>(number_value(free_text.view().substr(i + 1)));
+  return point;
+}
+
+// The integer digits and at most two decimals of the value, cut off rather than rounded.
 void split_real(double value, RealField& field) {
   field.int_digits.clear();
   field.dec_digits.clear();
   if (value == 0) return;
-  const Text free_text = free_format(value);
-  int i = 1;  // past the sign position
-  for (; i < free_text.size() && is_digit(free_text[i]); ++i)
-    field.int_digits.push_back(free_text[i]);
-  if (i < free_text.size() && free_text[i] == '.') {
-    for (++i;
-         i < free_text.size() && is_digit(free_text[i]) && field.dec_digits.size() < decimals_shown;
-         ++i)
-      field.dec_digits.push_back(free_text[i]);
-  } else {
+  Text digits;
+  const int point = free_format_digits(value, digits);
+  for (int i = 0; i < point; ++i) field.int_digits.push_back(i < digits.size() ? digits[i] : '0');
+  if (point >= digits.size()) {  // a whole number
     field.dec_digits = "00";
+    return;
   }
+  for (int i = point; field.dec_digits.size() < decimals_shown && i < digits.size(); ++i)
+    field.dec_digits.push_back(i < 0 ? '0' : digits[i]);
 }
 
 void show_real_default(double value, const RealField& field) {
