@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/restart.h"
+#include "fluid/fluid_properties.h"
+#include "hydraulics/flow.h"
+#include "hydraulics/friction.h"
+#include "hydraulics/losses.h"
+#include "job.h"
+#include "pipe/tables.h"
+#include "results/results_screen.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+// An 80-column row with the texts placed at their (1-based) columns and blanks elsewhere.
+std::string row_of(const std::vector<std::pair<int, std::string>>& placed) {
+  std::string row(80, ' ');
+  for (const auto& [col, text] : placed) row.replace(col - 1, text.size(), text);
+  return row;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// Shows the results on a one-key script and checks that the pass then restarts at the piping
+// screen.
+void show_results_and_strike_a_key() {
+  memory_platform::add_keys({keys::enter});
+  try {
+    show_results();
+    ADD_FAILURE() << "no restart";
+  } catch (const RestartPass& restart) {
+    EXPECT_EQ(restart.target, PassStep::show_piping_screen);
+  }
+  EXPECT_EQ(memory_platform::keys_left(), 0);
+}
+
+class ResultsScreen : public ::testing::Test {
+ protected:
+  // 100 GPM of water through 1000 ft of 2-inch schedule 40 pipe, calculated.
+  void SetUp() override {
+    reset_program_state();
+    load_pipe_table();
+    load_fitting_table_1();
+    load_fitting_table_2();
+    job.project_id = "REFINERY";
+    job.pipeline_id = "LINE 7";
+    job.fluid_id = "WATER";
+    job.nominal_pipe_size_in = 2.0;
+    job.pipe_schedule = 40;
+    job.pipe_outside_diameter_in = 2.375;
+    job.pipe_inside_diameter_in = 2.067;
+    job.absolute_roughness_ft = 0.00015;
+    job.straight_length_ft = 1000;
+    job.fluid_type = "1";
+    job.flow_rate = 100;
+    job.flow_units = "1";
+    calculate();
+  }
+
+  static void calculate() {
+    derive_fluid_properties();
+    compute_kinematic_viscosity();
+    convert_flow_rate();
+    compute_velocity_reynolds();
+    compute_friction_factor();
+    compute_equivalent_length();
+    compute_losses();
+  }
+};
+
+TEST_F(ResultsScreen, ShowsEveryLineAtItsRowAndColumn) {
+  show_results_and_strike_a_key();
+  EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+  const std::vector<std::pair<int, std::string>> rows[] = {
+      {{25, "PROJECT ID ...: REFINERY"}},
+      {{25, "PIPELINE ID ..: LINE 7"}},
+      {{10, "Nominal Pipe Size [in] .........:  2 "}, {55, "\xBF  Pipe ID [in]"}},
+      {{10, "Pipe Schedule ..................:  40 "}, {55, "\xD9    2.067"}},
+      {{10, "Absolute Roughness [FT] ........: 0.000150"}},
+      {{10, "Straight Pipe [ft] .............:  1000.00"}},
+      {{10, "Equiv. Length of Fittings [ft] .:     0.00"}},
+      {{10, "Total Equiv. Length of Pipe [ft]:  1000.00"}},
+      {},
+      {{25, "FLUID ID .....: WATER"}},
+      {{5, "Flow Rate ........:  100  [GPM]"}, {44, "Density [lb/ft^3].:  62.37 "}},
+      {{5, "Inlet Temp [F]....:  60 "}, {44, "Viscosity ........:     1.0000 [cs]"}},
+      {{5, "Reynolds Number ..:     152993"}, {44, "Friction Factor ..: 0.0208"}},
+      {},
+      {{5, "Friction Head, Hf [ft] ..:    171.4"}, {44, "Friction Head / 100 ft..:   17.14"}},
+      {{5, "Pressure Loss [psi]......:     74.2"}, {44, "Delta PSI / 100 ft .....:    7.42"}},
+      {{5, "Hydraulic Horsepower ....:      4.3"}, {44, "Velocity [f/s]..........:    9.56"}},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i)
+    EXPECT_EQ(row_text(6 + i), row_of(rows[i])) << "row " << 6 + i;
+  EXPECT_EQ(row_text(23, 23, 48), "Strike Any Key to Continue");
+  EXPECT_EQ(attribute_at(18, 30), 0x17) << "values in light grey on blue";
+  EXPECT_EQ(row_text(25, 1, 1), "1") << "function-key line shown";
+  EXPECT_EQ(job.flow_units_label, "[GPM]");
+  EXPECT_EQ(job.viscosity_units_label, "[cs]");
+}
+
+TEST_F(ResultsScreen, UnitLabelsFollowTheChoices) {
+  const struct {
+    const char* flow_units;
+    const char* flow_label;
+    const char* viscosity_units;
+    const char* viscosity_label;
+  } cases[] = {
+      // Each empty choice follows one with a label: no label of an earlier pass may stay.
+      {"1", "[GPM]", "1", "[cp]"}, {"2", "[BPH]", "2", "[cs]"}, {"3", "[lb/hr]", "3", "[SSU]"},
+      {"4", "[SCFM]", "", ""},     {"5", "[ICFM]", "", ""},     {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flow_units);
+    job.flow_units = c.flow_units;
+    job.viscosity_units = c.viscosity_units;
+    show_results_and_strike_a_key();
+    EXPECT_EQ(job.flow_units_label, c.flow_label);
+    EXPECT_EQ(job.viscosity_units_label, c.viscosity_label);
+    EXPECT_EQ(row_text(16, 25, 40), padded(std::string(" 100  ") + c.flow_label, 16));
+    EXPECT_EQ(row_text(17, 64, 80), padded(std::string("    1.0000 ") + c.viscosity_label, 17));
+  }
+}
+
+TEST_F(ResultsScreen, FrictionFactorAbove9Point99IsCappedAt9Point999) {
+  const struct {
+    double friction_factor;
+    const char* shown;
+    double kept;
+  } cases[] = {{12.8, "9.9990", 9.999}, {9.99, "9.9900", 9.99}, {0.064, "0.0640", 0.064}};
+  for (const auto& c : cases) {
+    job.friction_factor = c.friction_factor;
+    show_results_and_strike_a_key();
+    EXPECT_EQ(row_text(18, 64, 69), c.shown);
+    EXPECT_EQ(job.friction_factor, c.kept);
+  }
+}
+
+TEST_F(ResultsScreen, ManualPipeShowsItsRoundedOutsideDiameterAsNominalSize) {
+  const struct {
+    double outside_diameter_in;
+    const char* shown;
+    double stored;
+  } cases[] = {{2.375, " 2 ", 2}, {4.5, " 4 ", 4}, {5.5, " 6 ", 6}};
+  for (const auto& c : cases) {
+    job.nominal_pipe_size_in = 0;
+    job.pipe_outside_diameter_in = c.outside_diameter_in;
+    show_results_and_strike_a_key();
+    EXPECT_EQ(row_text(8, 44, 46), c.shown);
+    EXPECT_EQ(job.nominal_pipe_size_in, c.stored) << "the next pass starts from it";
+  }
+}
+
+TEST_F(ResultsScreen, ValueThatDoesNotFitItsTemplateShowsPercentAndFreeFormat) {
+  job.pressure_loss_psi = 1234567;
+  show_results_and_strike_a_key();
+  EXPECT_EQ(row_text(21, 32, 43), "%1234567    ") << "nine characters for an eight-wide template";
+  EXPECT_EQ(row_text(21, 44, 80), "Delta PSI / 100 ft .....: %123456.7  ");
+}
+
+TEST_F(ResultsScreen, NoPipeAndNoFittingsShowTheThousandFeetAsFittings) {
+  job.straight_length_ft = 0;
+  calculate();
+  show_results_and_strike_a_key();
+  EXPECT_EQ(row_text(11, 44, 51), "    0.00");
+  EXPECT_EQ(row_text(12, 44, 51), " 1000.00");
+  EXPECT_EQ(row_text(13, 44, 51), " 1000.00");
+}
+
+}  // namespace
