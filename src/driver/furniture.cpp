@@ -1,5 +1,7 @@
 #include "driver/furniture.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "job.h"
@@ -14,45 +16,47 @@ namespace {
 constexpr char full_block = static_cast<char>(219);
 constexpr char left_half_block = static_cast<char>(221);
 constexpr char right_half_block = static_cast<char>(222);
+constexpr int banner_width = 79;  // column 80 of the banner rows is never touched
 
-void write_block_row() {
-  for (int i = 0; i < 79; ++i) write_text(std::string_view(&full_block, 1));
+using BannerRow = std::array<char, banner_width>;
+
+void write_row(const BannerRow& row) {
+  write_text({row.data(), row.size()});
 }
 
-// Three full blocks, a left half block, blanks (or the title) to column 75, a right half block and
-// three full blocks.
-void write_framed_row(std::string_view title) {
-  write_text({&full_block, 1});
-  write_text({&full_block, 1});
-  write_text({&full_block, 1});
-  write_text({&left_half_block, 1});
-  const int length = static_cast<int>(title.size());
-  const int title_col =
-      static_cast<int>(std::nearbyint(41.0 - static_cast<double>(length) / 2.0));  // halves even
-  if (!title.empty()) {
-    tab_to(title_col);
-    write_text(title);
-  }
-  tab_to(76);
-  write_text({&right_half_block, 1});
-  write_text({&full_block, 1});
-  write_text({&full_block, 1});
-  write_text({&full_block, 1});
+BannerRow block_row() {
+  BannerRow row;
+  row.fill(full_block);
+  return row;
+}
+
+// First column of the title: 41 - L / 2, an exact half going to the even column.
+int title_column(std::string_view title) {
+  return static_cast<int>(std::nearbyint(41.0 - static_cast<double>(title.size()) / 2.0));
+}
+
+// Three full blocks, a left half block, blanks with the title over them to column 75, a right
+// half block and three full blocks. A title too long for the banner is cut at column 79.
+BannerRow framed_row(std::string_view title) {
+  BannerRow row = block_row();
+  row[3] = left_half_block;
+  std::fill(row.begin() + 4, row.begin() + 75, ' ');
+  row[75] = right_half_block;
+  const int first = title_column(title) - 1;
+  for (int i = 0; i < static_cast<int>(title.size()); ++i)
+    if (first + i >= 0 && first + i < banner_width) row[first + i] = title[i];
+  return row;
 }
 
 }  // namespace
 
 void draw_header() {
-  locate(1, 1);
-  write_block_row();
-  locate(2, 1);
-  write_framed_row("");
-  locate(3, 1);
-  write_framed_row(job.screen_title.view());
-  locate(4, 1);
-  write_framed_row("");
-  locate(5, 1);
-  write_block_row();
+  const BannerRow rows[] = {block_row(), framed_row(""), framed_row(job.screen_title.view()),
+                            framed_row(""), block_row()};
+  for (int row = 1; row <= 5; ++row) {
+    locate(row, 1);
+    write_row(rows[row - 1]);
+  }
   locate(6, 1);
 }
 
