@@ -92,9 +92,15 @@ void trap_point() {
   }
 }
 
-PcKey wait_for_key() {
+namespace {
+
+// Waits for a key that is not trapped; with run_handlers, every round is a trap point.
+PcKey next_untrapped_key(bool run_handlers) {
   for (;;) {
-    trap_point();
+    if (run_handlers)
+      trap_point();
+    else
+      collect_typed_keys();
     PcKey key;
     if (pop_typeahead(key)) return key;
     key = platform_wait_key();
@@ -102,14 +108,14 @@ PcKey wait_for_key() {
   }
 }
 
+}  // namespace
+
+PcKey wait_for_key() {
+  return next_untrapped_key(true);
+}
+
 PcKey wait_for_key_without_traps() {
-  for (;;) {
-    collect_typed_keys();
-    PcKey key;
-    if (pop_typeahead(key)) return key;
-    key = platform_wait_key();
-    if (!take_out_trapped(key)) return key;
-  }
+  return next_untrapped_key(false);
 }
 
 void reset_keyboard() {
