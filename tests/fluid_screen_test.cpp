@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/key_codes.h"
+#include "fluid/fluid_screen.h"
+#include "job.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+constexpr std::uint8_t blinking_attribute = 0x97;
+constexpr std::uint8_t field_attribute = 0x71;
+
+class FluidScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    init_key_codes();
+  }
+
+  static void enter_until_waiting(const std::vector<PcKey>& keys) {
+    show_fluid_screen();
+    memory_platform::add_keys(keys);
+    EXPECT_THROW(enter_fluid_fields(), ScriptEnded);
+  }
+};
+
+TEST_F(FluidScreen, FirstPassShowsEmptyChoicesAndZeros) {
+  show_fluid_screen();
+  EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
+  EXPECT_EQ(row_text(7, 55, 78), "(Choices) and {Defaults}");
+  EXPECT_EQ(row_text(8, 15, 48), "Type of Fluid................:    ");
+  EXPECT_EQ(row_text(8, 50, 72), "(1=Liq, 2=Gas, 3=Steam)");
+  EXPECT_EQ(row_text(9, 15, 47), "Inlet Temperature [F]........: 0 ");
+  EXPECT_EQ(row_text(9, 55, 58), "{60}");
+  EXPECT_EQ(row_text(10, 15, 47), "Inlet Pressure [psia]........: 0 ");
+  EXPECT_EQ(row_text(11, 15, 47), "Viscosity....................: 0 ");
+  EXPECT_EQ(row_text(11, 55, 59), "{1.0}");
+  EXPECT_EQ(row_text(12, 15, 47), "Viscosity Units..............:   ");
+  EXPECT_EQ(row_text(12, 55, 73), "(1=CP, 2=CS, 3=SSU)");
+  EXPECT_EQ(row_text(13, 15, 51), "Specific Gravity.............:0.0000 ");
+  EXPECT_EQ(row_text(13, 55, 66), "\xBF   ONLY ONE");
+  EXPECT_EQ(row_text(14, 15, 47), "Density [lb/ft^3]............: 0 ");
+  EXPECT_EQ(row_text(14, 55, 66), "\xD9   REQUIRED");
+  EXPECT_EQ(row_text(16, 15, 47), "Flow Rate....................: 0 ");
+  EXPECT_EQ(row_text(17, 15, 47), "Flow Units...................:   ");
+  EXPECT_EQ(row_text(17, 55, 76), "(1=GPM, 2=BPH, 3=lb/hr");
+  EXPECT_EQ(row_text(18, 55, 70), " 4=SCFM, 5=ICFM)");
+  EXPECT_EQ(row_text(23, 25, 48), "Strike [ESC] to Continue");
+  EXPECT_EQ(attribute_at(23, 25), blinking_attribute);
+  EXPECT_EQ(character_at(25, 72), '0') << "the function-key line is shown";
+}
+
+TEST_F(FluidScreen, ShowsTheValuesOfThePassBefore) {
+  job.fluid_type = "1";
+  job.inlet_temperature_f = 60;
+  job.inlet_pressure_psia = 14.7;
+  job.viscosity = 1;
+  job.viscosity_units = "2";
+  job.specific_gravity = 0.85;
+  job.density_lb_ft3 = 53.0145;
+  job.flow_rate = 100;
+  job.flow_units = "1";
+  show_fluid_screen();
+  EXPECT_EQ(row_text(8, 45, 47), " 1 ");
+  EXPECT_EQ(row_text(9, 45, 48), " 60 ");
+  EXPECT_EQ(row_text(10, 45, 50), " 14.7 ");
+  EXPECT_EQ(row_text(11, 45, 47), " 1 ");
+  EXPECT_EQ(row_text(12, 46, 46), "2");
+  EXPECT_EQ(row_text(13, 45, 50), "0.8500");
+  EXPECT_EQ(row_text(14, 45, 53), " 53.0145 ");
+  EXPECT_EQ(row_text(16, 45, 49), " 100 ");
+  EXPECT_EQ(row_text(17, 46, 46), "1");
+}
+
+TEST_F(FluidScreen, UpOnTheFirstFieldGoesToTheLastAndEnterOnTheLastToTheFirst) {
+  enter_until_waiting({keys::up});
+  EXPECT_EQ(attribute_at(17, 46), field_attribute) << "flow units edited";
+  EXPECT_EQ(attribute_at(8, 46), 0x17);
+
+  SetUp();
+  enter_until_waiting({keys::up, keys::enter});
+  EXPECT_EQ(attribute_at(8, 46), field_attribute) << "type of fluid edited";
+}
+
+TEST_F(FluidScreen, EveryFieldStoresIntoItsVariableAndTheTextsBecomeNumbers) {
+  show_fluid_screen();
+  const std::vector<PcKey> next = {keys::enter};
+  memory_platform::add_keys(typed("2") + next + typed("100") + next + typed("50") + next +
+                            typed("0.019") + next + typed("1") + next + typed("0.85XY") + next +
+                            typed("0.2") + next + typed("1500") + next + typed("4") +
+                            std::vector{keys::esc});
+  enter_fluid_fields();
+  EXPECT_EQ(job.fluid_type, "2");
+  EXPECT_EQ(job.inlet_temperature_f, 100);
+  EXPECT_EQ(job.inlet_pressure_psia, 50);
+  EXPECT_EQ(job.viscosity_text, "0.019");
+  EXPECT_EQ(job.viscosity, 0.019);
+  EXPECT_EQ(job.viscosity_units, "1");
+  EXPECT_EQ(job.specific_gravity_text, "0.85XY");
+  EXPECT_EQ(job.specific_gravity, 0.85);
+  EXPECT_EQ(job.density_lb_ft3, 0.2);
+  EXPECT_EQ(job.flow_rate, 1500);
+  EXPECT_EQ(job.flow_units, "4");
+  EXPECT_EQ(memory_platform::beeps(), 0);
+}
+
+TEST_F(FluidScreen, EscEndsAtOnceAndTheTextsAreReadAgain) {
+  job.density_text = "ABC";
+  job.density_lb_ft3 = 62.37;  // derived on the pass before
+  job.flow_rate = 100;
+  show_fluid_screen();
+  memory_platform::add_keys({keys::esc});
+  enter_fluid_fields();
+  EXPECT_EQ(job.density_lb_ft3, 0) << "letters alone give 0";
+  EXPECT_EQ(job.flow_rate, 100);
+}
+
+TEST_F(FluidScreen, AChoiceOutsideItsListIsRefusedWithABeep) {
+  enter_until_waiting(typed("4") + std::vector{keys::enter});
+  EXPECT_EQ(memory_platform::beeps(), 1);
+  EXPECT_EQ(job.fluid_type, "");
+  EXPECT_EQ(attribute_at(8, 46), field_attribute) << "the type is asked again";
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/restart.h"
+#include "entry/key_codes.h"
+#include "job.h"
+#include "pipe/manual_pipe.h"
+#include "pipe/pipe_lookup.h"
+#include "pipe/tables.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+class PipeLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    init_key_codes();
+    load_pipe_table();
+    load_fitting_table_1();
+    load_fitting_table_2();
+  }
+
+  // Runs the check on the given keys; the target of the restart it asks for, if any.
+  static bool check_restarts(const std::vector<PcKey>& keys, PassStep* target = nullptr) {
+    memory_platform::add_keys(keys);
+    try {
+      check_pipe_definition();
+    } catch (const RestartPass& restart) {
+      if (target != nullptr) *target = restart.target;
+      return true;
+    }
+    return false;
+  }
+
+  // Runs the check until it waits for a key no script gives.
+  static void check_until_waiting(const std::vector<PcKey>& keys = {}) {
+    memory_platform::add_keys(keys);
+    EXPECT_THROW(check_pipe_definition(), ScriptEnded);
+  }
+};
+
+struct TableCase {
+  double size_in;
+  std::int16_t schedule;
+  double outside_in;
+  double wall_in;
+  double inside_in;
+};
+
+TEST_F(PipeLookup, SizesAndSchedulesOfTheTableGiveItsDimensions) {
+  // The first and last rows of every search range, so that a wrong range start is seen.
+  const TableCase cases[] = {
+      {2, 0, 2.375, 0.154, 2.067},  {2.5, 80, 2.875, 0.276, 2.323}, {8, 40, 8.625, 0.322, 7.981},
+      {24, 120, 24, 1.612, 20.776}, {0.5, 40, 0.840, 0.109, 0.622}, {6, 160, 6.625, 0.718, 5.189},
+      {10, 160, 10.75, 1.125, 8.5}, {14, 160, 14, 1.406, 11.188},   {18, 160, 18, 1.781, 14.438},
+      {24, 160, 24, 2.343, 19.314}, {12, 20, 12.75, 0.25, 12.25},   {20, 10, 20, 0.25, 19.5},
+  };
+  for (const TableCase& c : cases) {
+    SetUp();
+    job.nominal_pipe_size_in = c.size_in;
+    job.pipe_schedule = c.schedule;
+    ASSERT_FALSE(check_restarts({})) << c.size_in << "/" << c.schedule;
+    EXPECT_EQ(job.pipe_outside_diameter_in, c.outside_in) << c.size_in;
+    EXPECT_EQ(job.pipe_wall_thickness_in, c.wall_in) << c.size_in;
+    EXPECT_NEAR(job.pipe_inside_diameter_in, c.inside_in, 1e-12) << c.size_in;
+    EXPECT_EQ(job.pipe_schedule, c.schedule == 0 ? 40 : c.schedule) << c.size_in;
+    EXPECT_EQ(memory_platform::beeps(), 0);
+  }
+}
+
+TEST_F(PipeLookup, ATableMatchDefaultsTheRoughnessAndDropsANegativeK) {
+  job.nominal_pipe_size_in = 2;
+  job.other_fitting_k = -1.5;
+  ASSERT_FALSE(check_restarts({}));
+  EXPECT_EQ(job.absolute_roughness_ft, 0.00015);
+  EXPECT_EQ(job.other_fitting_k, 0);
+
+  job.absolute_roughness_ft = 0.0085;
+  job.other_fitting_k = 2.5;
+  ASSERT_FALSE(check_restarts({}));
+  EXPECT_EQ(job.absolute_roughness_ft, 0.0085);
+  EXPECT_EQ(job.other_fitting_k, 2.5);
+}
+
+struct UnknownPipeCase {
+  double size_in;
+  std::int16_t schedule;
+  double size_after_in;
+};
+
+TEST_F(PipeLookup, UnknownPipesOpenTheFailureDialogWithTwoBeeps) {
+  const UnknownPipeCase cases[] = {{3, 120, 3}, {7, 40, 7},    {30, 10, 0},
+                                   {0, 0, 0},   {0.25, 40, 0}, {24.5, 40, 0}};
+  for (const UnknownPipeCase& c : cases) {
+    SetUp();
+    job.nominal_pipe_size_in = c.size_in;
+    job.pipe_schedule = c.schedule;
+    check_until_waiting();
+    EXPECT_EQ(job.nominal_pipe_size_in, c.size_after_in) << c.size_in;
+    EXPECT_EQ(memory_platform::beeps(), 2) << c.size_in;
+    EXPECT_EQ(memory_platform::slept_ticks(), (std::vector<int>{8, 8})) << c.size_in;
+    EXPECT_EQ(row_text(3, 19, 62), "NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION");
+    EXPECT_EQ(row_text(10, 20, 63), "Enter 'R' to reenter the pipe definition, or");
+    EXPECT_EQ(row_text(11, 20, 62), "'M' to manually enter the pipe dimensions.");
+    EXPECT_EQ(row_text(13, 30, 43), "CHOICE.....? ");
+    EXPECT_EQ(character_at(25, 2), 'H') << "the function-key line is shown";
+  }
+}
+
+struct AnswerCase {
+  std::string answer;
+  double size_after_in;
+  std::int16_t schedule_after;
+};
+
+TEST_F(PipeLookup, TheWholeAnswerDecidesWhatTheDialogDoes) {
+  const AnswerCase cases[] = {
+      {"R", 0, 0},   {"r", 0, 0},   {"  r", 0, 0}, {"", 7, 40},
+      {"RM", 7, 40}, {"r ", 7, 40}, {"X", 7, 40},
+  };
+  for (const AnswerCase& c : cases) {
+    SetUp();
+    job.nominal_pipe_size_in = 7;
+    PassStep target = PassStep::show_fluid_screen;
+    EXPECT_TRUE(check_restarts(typed(c.answer) + std::vector{keys::enter}, &target)) << c.answer;
+    EXPECT_EQ(target, PassStep::show_piping_screen) << c.answer;
+    EXPECT_EQ(job.nominal_pipe_size_in, c.size_after_in) << c.answer;
+    EXPECT_EQ(job.pipe_schedule, c.schedule_after) << c.answer;
+  }
+}
+
+TEST_F(PipeLookup, AnswerMShowsTheManualScreenAndItsFields) {
+  for (const char* answer : {"M", "m"}) {
+    SetUp();
+    job.nominal_pipe_size_in = 7;
+    job.manual_od_text = "7.625";
+    check_until_waiting(typed(answer) + std::vector{keys::enter});
+    EXPECT_EQ(row_text(3, 30, 51), "MANUAL PIPE DEFINITION") << answer;
+    EXPECT_EQ(row_text(10, 10, 47), "Pipe Outside Diameter [in]....:7.625 ") << answer;
+    EXPECT_EQ(attribute_at(10, 42), 0x71) << "the outside diameter is edited first";
+  }
+}
+
+TEST_F(PipeLookup, AManualDefinitionContinuesWithoutTheTableDefaults) {
+  job.nominal_pipe_size_in = 7;
+  job.other_fitting_k = -1;
+  const auto answer = typed("M") + std::vector{keys::enter};
+  const auto fields =
+      typed("7.625") + std::vector{keys::enter} + typed("7") + std::vector{keys::esc};
+  ASSERT_FALSE(check_restarts(answer + fields));
+  EXPECT_EQ(job.pipe_outside_diameter_in, 7.625);
+  EXPECT_EQ(job.pipe_inside_diameter_in, 7);
+  EXPECT_EQ(job.pipe_wall_thickness_in, 0.3125);
+  EXPECT_EQ(job.absolute_roughness_ft, 0) << "a smooth pipe";
+  EXPECT_EQ(job.other_fitting_k, -1);
+  EXPECT_EQ(job.nominal_pipe_size_in, 7);
+  EXPECT_EQ(job.pipe_schedule, 40);
+}
+
+struct ManualCase {
+  const char* outside;
+  const char* inside;
+  const char* wall;
+  double outside_in;
+  double inside_in;
+  double wall_in;
+};
+
+class ManualPipe : public PipeLookup {
+ protected:
+  static void enter_texts(const ManualCase& c) {
+    job.manual_od_text = c.outside;
+    job.manual_id_text = c.inside;
+    job.manual_wall_text = c.wall;
+    memory_platform::add_keys({keys::esc});
+    show_manual_pipe_screen();
+    enter_manual_pipe_fields();
+  }
+};
+
+TEST_F(ManualPipe, AnyTwoDimensionsGiveTheThird) {
+  const ManualCase cases[] = {
+      {"4.5", "4.0", "", 4.5, 4.0, 0.25},  {"4.5", "", "0.237", 4.5, 4.026, 0.237},
+      {"", "4.0", "0.25", 4.5, 4.0, 0.25}, {"5", "4", "0.25", 4.5, 4.0, 0.25},
+      {"ABC", "4", "", 4, 4, 0},
+  };
+  for (const ManualCase& c : cases) {
+    SetUp();
+    enter_texts(c);
+    EXPECT_NEAR(job.pipe_outside_diameter_in, c.outside_in, 1e-12) << c.outside << "/" << c.inside;
+    EXPECT_NEAR(job.pipe_inside_diameter_in, c.inside_in, 1e-12) << c.outside << "/" << c.inside;
+    EXPECT_NEAR(job.pipe_wall_thickness_in, c.wall_in, 1e-12) << c.outside << "/" << c.inside;
+  }
+}
+
+TEST_F(ManualPipe, FewerThanTwoDimensionsGoBackToThePipingScreenSilently) {
+  const ManualCase cases[] = {{"4.5", "", ""}, {"", "", "0.25"}, {"", "", ""}};
+  for (const ManualCase& c : cases) {
+    SetUp();
+    job.pipe_inside_diameter_in = 2.067;
+    try {
+      enter_texts(c);
+      ADD_FAILURE() << "no restart for " << c.outside << "/" << c.wall;
+    } catch (const RestartPass& restart) {
+      EXPECT_EQ(restart.target, PassStep::show_piping_screen);
+    }
+    EXPECT_EQ(job.pipe_inside_diameter_in, 2.067);
+    EXPECT_EQ(job.manual_od_text, c.outside) << "the texts stay as typed";
+    EXPECT_EQ(memory_platform::beeps(), 0);
+  }
+}
+
+TEST_F(ManualPipe, ScreenShowsItsLabelsAndAStillPrompt) {
+  show_manual_pipe_screen();
+  EXPECT_EQ(row_text(11, 10, 40), "Pipe Inside Diameter [in].....:");
+  EXPECT_EQ(row_text(12, 10, 40), "Pipe Wall Thickness [in]......:");
+  EXPECT_EQ(row_text(15, 3, 50), "Note:  Only two of the above inputs are required");
+  EXPECT_EQ(row_text(23, 20, 43), "Strike [ESC] to Continue");
+  EXPECT_EQ(attribute_at(23, 20), 0x17) << "not blinking";
+  EXPECT_EQ(row_text(10, 41, 47), std::string(7, ' ')) << "no values before the fields";
+}
+
+}  // namespace

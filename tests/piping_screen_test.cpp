@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/key_codes.h"
+#include "job.h"
+#include "pipe/piping_screen.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+constexpr std::uint8_t normal_attribute = 0x17;    // light grey on blue
+constexpr std::uint8_t blinking_attribute = 0x97;  // the same, blinking
+constexpr std::uint8_t field_attribute = 0x71;     // blue on light grey
+constexpr std::uint8_t window_attribute = 48;      // black on cyan
+
+class PipingScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    init_key_codes();
+  }
+
+  // Draws the screen and runs its fields on the keys given until they are used up.
+  static void enter_until_waiting(const std::vector<PcKey>& keys) {
+    show_piping_screen();
+    memory_platform::add_keys(keys);
+    EXPECT_THROW(enter_piping_fields(), ScriptEnded);
+  }
+};
+
+TEST_F(PipingScreen, FirstPassShowsZeroOnEveryLine) {
+  show_piping_screen();
+  EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
+  EXPECT_EQ(row_text(6, 65, 74), "{Defaults}");
+  EXPECT_EQ(row_text(7, 15, 49), "Nominal Pipe Size [in].........: 0 ");
+  EXPECT_EQ(row_text(8, 15, 49), "Pipe Schedule .................: 0 ");
+  EXPECT_EQ(row_text(8, 65, 68), "{40}");
+  EXPECT_EQ(row_text(9, 15, 56), "Absolute Roughness [ft]........: 0.000000 ");
+  EXPECT_EQ(row_text(9, 65, 73), "{0.00015}");
+  EXPECT_EQ(row_text(10, 15, 49), "Length of Straight Pipe [ft]...: 0 ");
+  EXPECT_EQ(row_text(10, 65, 70), "{1000}");
+  EXPECT_EQ(row_text(12, 30, 48), "Valves and Fittings");
+  EXPECT_EQ(row_text(13, 5, 37), "Gate Valve, 100% Open........: 0 ");
+  EXPECT_EQ(row_text(19, 5, 37), "Swing Check Valve............: 0 ");
+  EXPECT_EQ(row_text(13, 42, 73), "Std. 90 Elbow...............: 0 ");
+  EXPECT_EQ(row_text(18, 42, 73), "Flush Entrance, Sharp edged.: 0 ");
+  EXPECT_EQ(row_text(21, 5, 37), "Other Valve or Fitting.......: 0 ");
+  EXPECT_EQ(row_text(21, 42, 73), "Resistance Coeffiecient, K = 0 ");
+  EXPECT_EQ(row_text(23, 25, 48), "Strike [ESC] to Continue");
+  EXPECT_EQ(attribute_at(23, 25), blinking_attribute);
+  EXPECT_EQ(attribute_at(7, 15), normal_attribute);
+  EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
+}
+
+TEST_F(PipingScreen, EachCountStandsOnTheLineOfItsKind) {
+  std::int16_t JobVariables::*const counts[] = {
+      &JobVariables::gate_valve_count,        &JobVariables::globe_valve_count,
+      &JobVariables::angle_valve_count,       &JobVariables::ball_valve_count,
+      &JobVariables::butterfly_valve_count,   &JobVariables::plug_valve_count,
+      &JobVariables::swing_check_valve_count, &JobVariables::std_elbow_count,
+      &JobVariables::long_radius_elbow_count, &JobVariables::tee_thru_count,
+      &JobVariables::tee_branch_count,        &JobVariables::close_return_bend_count,
+      &JobVariables::flush_entrance_count,
+  };
+  for (int kind = 0; kind < 13; ++kind) job.*counts[kind] = static_cast<std::int16_t>(kind + 1);
+  job.other_fitting_count = 14;
+  job.other_fitting_k = 0.75;
+  job.nominal_pipe_size_in = 0.75;
+  job.absolute_roughness_ft = 0.00015;
+  job.straight_length_ft = 1000;
+  job.pipe_schedule = 40;
+  show_piping_screen();
+  // The free format: a blank, the digits, a blank; the first digit in the field's column.
+  const auto shown = [](int count) { return " " + std::to_string(count) + " "; };
+  for (int kind = 1; kind <= 7; ++kind)
+    EXPECT_EQ(row_text(12 + kind, 35, 36 + kind / 10), shown(kind)) << kind;
+  for (int kind = 8; kind <= 13; ++kind)
+    EXPECT_EQ(row_text(5 + kind, 71, 72 + kind / 10), shown(kind)) << kind;
+  EXPECT_EQ(row_text(21, 35, 38), " 14 ");
+  EXPECT_EQ(row_text(21, 71, 74), " .75");
+  EXPECT_EQ(row_text(7, 47, 51), " .75 ");
+  EXPECT_EQ(row_text(8, 47, 50), " 40 ");
+  EXPECT_EQ(row_text(9, 48, 55), "0.000150");
+  EXPECT_EQ(row_text(10, 47, 52), " 1000 ");
+}
+
+// The help window of each of the first three fields: its top-left corner, its title (if any)
+// and its first line of text.
+struct HelpCase {
+  int field;
+  int top_row;
+  int left_col;
+  int title_col;
+  std::string title;
+  std::string first_line;
+};
+
+TEST_F(PipingScreen, TheFirstThreeFieldsShowTheirHelpWindows) {
+  const HelpCase cases[] = {
+      {1, 12, 22, 29, "Available Pipe Sizes", "0.5, 0.75, 1.0, 1.25, 1.5, 2.0,"},
+      {2, 13, 25, 28, "Available Pipe Schedules", "10, 20, 30, 40, 60, 80"},
+      {3, 14, 20, 30, "\xCD\xCD\xCD", "Drawn Tubing............... 0.000005"},
+  };
+  for (const HelpCase& c : cases) {
+    SetUp();
+    enter_until_waiting(std::vector<PcKey>(c.field - 1, keys::enter));
+    const auto span = [](int from, const std::string& text) {
+      return std::pair{from, from + static_cast<int>(text.size()) - 1};
+    };
+    EXPECT_EQ(windows.window_count, 1) << c.field;
+    EXPECT_EQ(character_at(c.top_row, c.left_col), 201) << c.field;
+    EXPECT_EQ(attribute_at(c.top_row, c.left_col), window_attribute) << c.field;
+    const auto [title_first, title_last] = span(c.title_col, c.title);
+    EXPECT_EQ(row_text(c.top_row, title_first, title_last), c.title) << c.field;
+    const auto [text_first, text_last] = span(c.left_col + 2, c.first_line);
+    EXPECT_EQ(row_text(c.top_row + 1, text_first, text_last), c.first_line) << c.field;
+    EXPECT_EQ(attribute_at(c.top_row + 1, text_first), window_attribute) << c.field;
+  }
+}
+
+TEST_F(PipingScreen, AHelpWindowIsGoneOnceItsFieldEndsByAnyKey) {
+  show_piping_screen();
+  const std::array<Cell, screen_rows* screen_cols> drawn = video.cells;
+  for (const PcKey& leave : {keys::enter, keys::down}) {
+    SetUp();
+    enter_until_waiting({keys::enter, keys::enter, leave});  // out of field 3 into field 4
+    EXPECT_EQ(windows.window_count, 0);
+    for (int row = 11; row <= 23; ++row)
+      for (int col = 1; col <= 80; ++col)
+        ASSERT_EQ(cell_at(row, col), drawn[(row - 1) * 80 + col - 1]) << row << "," << col;
+  }
+  SetUp();
+  enter_until_waiting({keys::enter, keys::enter, keys::up});  // out of field 3 back to field 2
+  EXPECT_EQ(windows.window_count, 1);
+  EXPECT_EQ(character_at(13, 25), 201) << "only the schedules window is open";
+  EXPECT_EQ(character_at(14, 20), drawn[13 * 80 + 19].character);
+}
+
+TEST_F(PipingScreen, UpAndDownWrapAroundTheNineteenFields) {
+  enter_until_waiting({keys::up});
+  EXPECT_EQ(attribute_at(21, 72), field_attribute) << "Up on field 1 goes to the K field";
+  EXPECT_EQ(windows.window_count, 0);
+
+  SetUp();
+  enter_until_waiting({keys::up, keys::enter});
+  EXPECT_EQ(attribute_at(7, 48), field_attribute) << "Enter on the K field goes to field 1";
+  EXPECT_EQ(windows.window_count, 1);
+}
+
+TEST_F(PipingScreen, EscStoresTheFieldAndConvertsTheTexts) {
+  job.nominal_pipe_size_in = 4;
+  job.nominal_pipe_size_text = "2";
+  show_piping_screen();
+  memory_platform::add_keys(typed(".5") + std::vector{keys::enter} + typed("80") +
+                            std::vector{keys::enter} + typed("1.5e-4") + std::vector{keys::esc});
+  enter_piping_fields();
+  EXPECT_EQ(job.nominal_pipe_size_text, "2.5");
+  EXPECT_EQ(job.nominal_pipe_size_in, 2.5);
+  EXPECT_EQ(job.pipe_schedule, 80);
+  EXPECT_EQ(job.absolute_roughness_text, "1.5E-4");
+  EXPECT_EQ(job.absolute_roughness_ft, 0.00015);
+  EXPECT_EQ(windows.window_count, 0);
+  EXPECT_EQ(memory_platform::keys_left(), 0);
+}
+
+TEST_F(PipingScreen, EveryFieldStoresIntoItsOwnVariable) {
+  show_piping_screen();
+  std::vector<PcKey> script = {keys::enter, keys::enter, keys::enter};  // the three pipe texts
+  script = script + typed("250") + std::vector{keys::enter};            // length
+  for (int count = 1; count <= 14; ++count)
+    script = script + typed(std::to_string(count)) + std::vector{keys::enter};
+  script = script + typed("3.5") + std::vector{keys::esc};
+  memory_platform::add_keys(script);
+  enter_piping_fields();
+  EXPECT_EQ(job.straight_length_ft, 250);
+  EXPECT_EQ(job.gate_valve_count, 1);
+  EXPECT_EQ(job.swing_check_valve_count, 7);
+  EXPECT_EQ(job.std_elbow_count, 8);
+  EXPECT_EQ(job.flush_entrance_count, 13);
+  EXPECT_EQ(job.other_fitting_count, 14);
+  EXPECT_EQ(job.other_fitting_k, 3.5);
+}
+
+}  // namespace

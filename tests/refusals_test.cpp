@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "driver/restart.h"
+#include "entry/key_codes.h"
+#include "fluid/fluid_properties.h"
+#include "fluid/fluid_screen.h"
+#include "job.h"
+#include "pipe/manual_pipe.h"
+#include "pipe/pipe_lookup.h"
+#include "pipe/piping_screen.h"
+#include "pipe/tables.h"
+#include "results/results_screen.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+constexpr std::uint8_t window_attribute = 48;
+constexpr PassStep piping = PassStep::show_piping_screen;
+constexpr PassStep fluid = PassStep::show_fluid_screen;
+
+// What a refusal showed while it waited for its key, and where the pass went on after the key.
+struct Refusal {
+  std::string message_row;  // row 12 between the window's frame columns
+  std::string prompt_row;   // row 14, the same
+  std::uint8_t message_attribute = 0;
+  int beeps = 0;
+  PassStep target = piping;
+  bool screen_restored = false;
+};
+
+struct RefusalCase {
+  const char* name;
+  std::function<void()> prepare;  // sets the job variables of the case
+  std::function<void()> step;     // the step that refuses
+  std::vector<PcKey> keys;        // what the step reads before it refuses
+  std::string message;
+  PassStep target;
+};
+
+class Refusals : public ::testing::Test {
+ protected:
+  void SetUp() override { start_over(); }
+
+  static void start_over() {
+    reset_program_state();
+    init_key_codes();
+    load_pipe_table();
+    load_fitting_table_1();
+    load_fitting_table_2();
+  }
+
+  // The inputs of 100 GPM of water in 1000 ft of 2 inch schedule 40 pipe, ready to calculate.
+  static void water_case() {
+    job.nominal_pipe_size_text = "2";
+    job.nominal_pipe_size_in = 2;
+    job.pipe_schedule = 40;
+    job.absolute_roughness_ft = 0.00015;
+    job.straight_length_ft = 1000;
+    job.pipe_outside_diameter_in = 2.375;
+    job.pipe_wall_thickness_in = 0.154;
+    job.pipe_inside_diameter_in = 2.067;
+    job.fluid_type = "1";
+    job.flow_rate = 100;
+    job.flow_units = "1";
+  }
+
+  // Runs the case twice: once until the refusal waits for its key, once with a key for it.
+  static Refusal run(const RefusalCase& c) {
+    Refusal seen;
+    start_over();
+    c.prepare();
+    memory_platform::add_keys(c.keys);
+    EXPECT_THROW(c.step(), ScriptEnded) << c.name;
+    const int left = find_window_left();
+    EXPECT_GT(left, 0) << c.name << ": no window frame on row 10";
+    if (left <= 0) return seen;
+    int right = left;
+    while (right < 80 && character_at(10, right) != 187) ++right;
+    seen.message_row = row_text(12, left + 1, right - 1);
+    seen.prompt_row = row_text(14, left + 1, right - 1);
+    seen.message_attribute = attribute_at(12, left + 1);
+    seen.beeps = memory_platform::beeps();
+
+    start_over();
+    c.prepare();
+    memory_platform::add_keys(c.keys);
+    memory_platform::add_keys({keys::enter});
+    try {
+      c.step();
+      ADD_FAILURE() << c.name << ": no restart";
+    } catch (const RestartPass& restart) {
+      seen.target = restart.target;
+      seen.screen_restored = windows.window_count == 0 && character_at(10, left) != 201;
+    }
+    return seen;
+  }
+
+  static int find_window_left() {
+    for (int col = 1; col <= 80; ++col)
+      if (character_at(10, col) == 201 && attribute_at(10, col) == window_attribute) return col;
+    return 0;
+  }
+
+  static void expect_refused(const RefusalCase& c) {
+    const Refusal seen = run(c);
+    const auto first = seen.message_row.find_first_not_of(' ');
+    ASSERT_NE(first, std::string::npos) << c.name;
+    EXPECT_EQ(seen.message_row.substr(first, c.message.size()), c.message) << c.name;
+    const auto last = seen.message_row.find_last_not_of(' ');
+    EXPECT_LE(
+        std::abs(static_cast<int>(first) - static_cast<int>(seen.message_row.size() - 1 - last)), 1)
+        << c.name << ": the message is centred";
+    EXPECT_NE(seen.prompt_row.find("Strike Any Key to Continue"), std::string::npos) << c.name;
+    EXPECT_EQ(seen.message_attribute, window_attribute) << c.name;
+    EXPECT_EQ(seen.beeps, 1) << c.name;
+    EXPECT_EQ(seen.target, c.target) << c.name;
+    EXPECT_TRUE(seen.screen_restored) << c.name;
+  }
+};
+
+// Fluid definitions with no defined result, refused once the defaults are applied.
+TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
+  const auto derive = [] { derive_fluid_properties(); };
+  const RefusalCase cases[] = {
+      {"steam without density",
+       [] {
+         water_case();
+         job.fluid_type = "3";
+         job.viscosity = 0.02;
+         job.viscosity_units = "1";
+       },
+       derive,
+       {},
+       "A DENSITY ABOVE ZERO IS REQUIRED",
+       fluid},
+      {"gas in SCFM without density",
+       [] {
+         water_case();
+         job.fluid_type = "2";
+         job.flow_units = "4";
+       },
+       derive,
+       {},
+       "A DENSITY ABOVE ZERO IS REQUIRED",
+       fluid},
+      {"gas in ICFM without density",
+       [] {
+         water_case();
+         job.fluid_type = "2";
+         job.flow_units = "5";
+       },
+       derive,
+       {},
+       "A DENSITY ABOVE ZERO IS REQUIRED",
+       fluid},
+      {"liquid with a negative specific gravity",
+       [] {
+         water_case();
+         job.specific_gravity = -1;
+       },
+       derive,
+       {},
+       "A DENSITY ABOVE ZERO IS REQUIRED",
+       fluid},
+      {"steam without viscosity",
+       [] {
+         water_case();
+         job.fluid_type = "3";
+         job.density_lb_ft3 = 0.3;
+       },
+       derive,
+       {},
+       "A VISCOSITY ABOVE ZERO IS REQUIRED",
+       fluid},
+      {"no fluid type and no viscosity",
+       [] {
+         water_case();
+         job.fluid_type.clear();
+         job.density_lb_ft3 = 62.37;
+       },
+       derive,
+       {},
+       "A VISCOSITY ABOVE ZERO IS REQUIRED",
+       fluid},
+      {"viscosity without units",
+       [] {
+         water_case();
+         job.viscosity = 2;
+       },
+       derive,
+       {},
+       "CHOOSE THE VISCOSITY UNITS",
+       fluid},
+      {"viscosity of 50 SSU",
+       [] {
+         water_case();
+         job.viscosity = 50;
+         job.viscosity_units = "3";
+       },
+       derive,
+       {},
+       "SSU VISCOSITY MUST BE ABOVE 50",
+       fluid},
+      {"no flow units",
+       [] {
+         water_case();
+         job.flow_units.clear();
+       },
+       derive,
+       {},
+       "CHOOSE THE FLOW UNITS",
+       fluid},
+      {"no flow rate",
+       [] {
+         water_case();
+         job.flow_rate = 0;
+       },
+       derive,
+       {},
+       "A FLOW RATE IS REQUIRED",
+       fluid},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
+}
+
+TEST_F(Refusals, TheDerivationsMadeBeforeARefusalRemain) {
+  water_case();
+  job.flow_rate = 0;
+  memory_platform::add_keys({keys::enter});
+  EXPECT_THROW(derive_fluid_properties(), RestartPass);
+  EXPECT_EQ(job.inlet_temperature_f, 60);
+  EXPECT_EQ(job.density_lb_ft3, 62.37);
+  EXPECT_EQ(job.viscosity_units, "2");
+}
+
+TEST_F(Refusals, UsableFluidsPassUnchanged) {
+  const std::function<void()> accepted[] = {
+      [] { water_case(); },
+      [] {
+        water_case();
+        job.viscosity = 50.01;
+        job.viscosity_units = "3";
+      },
+      [] {
+        water_case();
+        job.fluid_type = "2";
+        job.density_lb_ft3 = 0.075;
+        job.flow_units = "4";
+      },
+  };
+  for (const auto& prepare : accepted) {
+    start_over();
+    prepare();
+    EXPECT_NO_THROW(derive_fluid_properties());
+    EXPECT_EQ(memory_platform::beeps(), 0);
+  }
+}
+
+TEST_F(Refusals, TextsThatOverflowANumberAreRefusedByName) {
+  const auto piping_fields = [] {
+    show_piping_screen();
+    enter_piping_fields();
+  };
+  const auto fluid_fields = [] {
+    show_fluid_screen();
+    enter_fluid_fields();
+  };
+  const auto manual_fields = [] {
+    show_manual_pipe_screen();
+    enter_manual_pipe_fields();
+  };
+  const std::vector<PcKey> esc = {keys::esc};
+  const RefusalCase cases[] = {
+      {"size", [] { job.nominal_pipe_size_text = "1E999"; }, piping_fields, esc,
+       "NOMINAL PIPE SIZE IS NOT A USABLE NUMBER", piping},
+      {"roughness", [] { job.absolute_roughness_text = "9E999"; }, piping_fields, esc,
+       "ABSOLUTE ROUGHNESS IS NOT A USABLE NUMBER", piping},
+      {"outside diameter",
+       [] {
+         job.manual_od_text = "1E999";
+         job.manual_id_text = "4";
+       },
+       manual_fields, esc, "OUTSIDE DIAMETER IS NOT A USABLE NUMBER", piping},
+      {"inside diameter",
+       [] {
+         job.manual_od_text = "4";
+         job.manual_id_text = "-1E999";
+       },
+       manual_fields, esc, "INSIDE DIAMETER IS NOT A USABLE NUMBER", piping},
+      {"wall thickness",
+       [] {
+         job.manual_od_text = "4";
+         job.manual_wall_text = "1D999";
+       },
+       manual_fields, esc, "WALL THICKNESS IS NOT A USABLE NUMBER", piping},
+      {"viscosity", [] { job.viscosity_text = "1E999"; }, fluid_fields, esc,
+       "VISCOSITY IS NOT A USABLE NUMBER", fluid},
+      {"specific gravity", [] { job.specific_gravity_text = "1E999"; }, fluid_fields, esc,
+       "SPECIFIC GRAVITY IS NOT A USABLE NUMBER", fluid},
+      {"density", [] { job.density_text = "5E999"; }, fluid_fields, esc,
+       "DENSITY IS NOT A USABLE NUMBER", fluid},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
+}
+
+TEST_F(Refusals, AnOverflowingTextCountsAsNotGiven) {
+  job.viscosity_text = "1E999";
+  job.density_text = "1E999";
+  show_fluid_screen();
+  memory_platform::add_keys({keys::esc, keys::enter});
+  EXPECT_THROW(enter_fluid_fields(), RestartPass);
+  EXPECT_EQ(job.viscosity, 0);
+  EXPECT_EQ(job.density_lb_ft3, 0);
+  EXPECT_EQ(job.viscosity_text, "1E999") << "the text stays for the user to mend";
+}
+
+TEST_F(Refusals, PipeDefinitionsWithNoUsableDimensionsGoBackToThePipingScreen) {
+  const auto check = [] { check_pipe_definition(); };
+  const auto manual_fields = [] {
+    show_manual_pipe_screen();
+    enter_manual_pipe_fields();
+  };
+  const RefusalCase cases[] = {
+      {"negative roughness on the table path",
+       [] {
+         water_case();
+         job.absolute_roughness_ft = -0.0001;
+       },
+       check,
+       {},
+       "ROUGHNESS CANNOT BE NEGATIVE",
+       piping},
+      {"negative roughness on the manual path",
+       [] {
+         water_case();
+         job.nominal_pipe_size_in = 7;
+         job.absolute_roughness_ft = -0.0001;
+       },
+       check,
+       {},
+       "ROUGHNESS CANNOT BE NEGATIVE",
+       piping},
+      {"wall of half the outside diameter",
+       [] {
+         job.manual_od_text = "4";
+         job.manual_wall_text = "2";
+       },
+       manual_fields,
+       {keys::esc},
+       "INSIDE DIAMETER MUST BE ABOVE ZERO",
+       piping},
+      {"texts that are not numbers",
+       [] {
+         job.manual_od_text = "A";
+         job.manual_id_text = "B";
+       },
+       manual_fields,
+       {keys::esc},
+       "INSIDE DIAMETER MUST BE ABOVE ZERO",
+       piping},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
+}
+
+TEST_F(Refusals, ResultsThatAreNotFiniteAreNeverShown) {
+  const auto results = [] { show_results(); };
+  const auto calculated = [] {
+    water_case();
+    job.velocity_fps = 9.56;
+    job.reynolds_number = 152993;
+    job.friction_factor = 0.0208;
+    job.total_equivalent_length_ft = 1000;
+    job.friction_head_ft = 171.4;
+    job.pressure_loss_psi = 74.2;
+    job.hydraulic_horsepower = 4.3;
+  };
+  double JobVariables::*const figures[] = {
+      &JobVariables::velocity_fps,         &JobVariables::reynolds_number,
+      &JobVariables::friction_factor,      &JobVariables::total_equivalent_length_ft,
+      &JobVariables::friction_head_ft,     &JobVariables::pressure_loss_psi,
+      &JobVariables::hydraulic_horsepower,
+  };
+  for (const auto figure : figures) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+      expect_refused({"results",
+                      [=] {
+                        calculated();
+                        job.*figure = value;
+                      },
+                      results,
+                      {},
+                      "INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT",
+                      piping});
+    }
+  }
+  start_over();
+  calculated();
+  EXPECT_THROW(show_results(), ScriptEnded) << "finite results are shown";
+  EXPECT_EQ(windows.window_count, 0);
+  EXPECT_EQ(memory_platform::beeps(), 0);
+}
+
+}  // namespace
