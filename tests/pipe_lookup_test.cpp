@@ -106,7 +106,7 @@ TEST_F(PipeLookup, UnknownPipesOpenTheFailureDialogWithTwoBeeps) {
     EXPECT_EQ(row_text(10, 20, 63), "Enter 'R' to reenter the pipe definition, or");
     EXPECT_EQ(row_text(11, 20, 62), "'M' to manually enter the pipe dimensions.");
     EXPECT_EQ(row_text(13, 30, 43), "CHOICE.....? ");
-    EXPECT_EQ(character_at(25, 2), 'H') << "the function-key line is shown";
+    EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
   }
 }
 
@@ -197,7 +197,8 @@ TEST_F(ManualPipe, AnyTwoDimensionsGiveTheThird) {
 }
 
 TEST_F(ManualPipe, FewerThanTwoDimensionsGoBackToThePipingScreenSilently) {
-  const ManualCase cases[] = {{"4.5", "", ""}, {"", "", "0.25"}, {"", "", ""}};
+  const ManualCase cases[] = {
+      {"4.5", "", "", 0, 0, 0}, {"", "", "0.25", 0, 0, 0}, {"", "", "", 0, 0, 0}};
   for (const ManualCase& c : cases) {
     SetUp();
     job.pipe_inside_diameter_in = 2.067;

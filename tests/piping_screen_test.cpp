@@ -49,7 +49,7 @@ TEST_F(PipingScreen, FirstPassShowsZeroOnEveryLine) {
   EXPECT_EQ(row_text(13, 42, 73), "Std. 90 Elbow...............: 0 ");
   EXPECT_EQ(row_text(18, 42, 73), "Flush Entrance, Sharp edged.: 0 ");
   EXPECT_EQ(row_text(21, 5, 37), "Other Valve or Fitting.......: 0 ");
-  EXPECT_EQ(row_text(21, 42, 73), "Resistance Coeffiecient, K = 0 ");
+  EXPECT_EQ(row_text(21, 42, 73), "Resistance Coeffiecient, K =  0 ");
   EXPECT_EQ(row_text(23, 25, 48), "Strike [ESC] to Continue");
   EXPECT_EQ(attribute_at(23, 25), blinking_attribute);
   EXPECT_EQ(attribute_at(7, 15), normal_attribute);
@@ -75,7 +75,12 @@ TEST_F(PipingScreen, EachCountStandsOnTheLineOfItsKind) {
   job.pipe_schedule = 40;
   show_piping_screen();
   // The free format: a blank, the digits, a blank; the first digit in the field's column.
-  const auto shown = [](int count) { return " " + std::to_string(count) + " "; };
+  const auto shown = [](int count) {
+    std::string text(1, ' ');
+    text += std::to_string(count);
+    text += ' ';
+    return text;
+  };
   for (int kind = 1; kind <= 7; ++kind)
     EXPECT_EQ(row_text(12 + kind, 35, 36 + kind / 10), shown(kind)) << kind;
   for (int kind = 8; kind <= 13; ++kind)

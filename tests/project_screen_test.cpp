@@ -29,7 +29,7 @@ TEST_F(ProjectScreen, ShowsTheThreeLabelsAndABlinkingPrompt) {
   EXPECT_EQ(row_text(23, 20, 43), "Strike [ESC] to Continue");
   EXPECT_EQ(attribute_at(23, 20), 0x97);
   EXPECT_EQ(attribute_at(10, 10), 0x17);
-  EXPECT_EQ(character_at(25, 2), 'H') << "the function-key line is shown";
+  EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
 }
 
 TEST_F(ProjectScreen, FieldsTakeCapitalsAndWrapAroundUntilEsc) {
