@@ -16,8 +16,9 @@
 
 namespace {
 
+// The calculation steps on the fluid as given. The derivation and its refusals of what the steps
+// have no value for are tested on their own.
 void run_chain() {
-  derive_fluid_properties();
   compute_kinematic_viscosity();
   convert_flow_rate();
   compute_velocity_reynolds();
@@ -305,24 +306,37 @@ TEST(FluidPropertyDerivation, DefaultsAndDerivedValues) {
     job.viscosity_units = c.viscosity_units;
     job.specific_gravity = c.specific_gravity;
     job.density_lb_ft3 = c.density_lb_ft3;
+    job.flow_rate = 100;
     job.flow_units = "1";
-    derive_fluid_properties();
+    // Steam and an empty type lack a density or a viscosity and are refused after the
+    // derivation, which stays; the key strikes the refusal's prompt.
+    const bool refused = c.derived_density_lb_ft3 == 0 || c.derived_viscosity == 0;
+    memory_platform::add_keys({keys::enter});
+    try {
+      derive_fluid_properties();
+      EXPECT_FALSE(refused);
+    } catch (const RestartPass& restart) {
+      EXPECT_TRUE(refused);
+      EXPECT_EQ(restart.target, PassStep::show_fluid_screen);
+    }
     EXPECT_EQ(job.inlet_temperature_f, c.derived_temperature_f);
     EXPECT_EQ(job.inlet_pressure_psia, c.derived_pressure_psia);
     EXPECT_EQ(job.viscosity, c.derived_viscosity);
     EXPECT_EQ(job.viscosity_units, c.derived_viscosity_units);
     EXPECT_NEAR(job.specific_gravity, c.derived_specific_gravity, 5e-8);
     EXPECT_NEAR(job.density_lb_ft3, c.derived_density_lb_ft3, 1e-12);
-    EXPECT_EQ(memory_platform::beeps(), 0);
+    EXPECT_EQ(memory_platform::beeps(), refused ? 1 : 0);
   }
 }
 
-TEST(FluidPropertyDerivation, GasWithoutDensityIsRefusedUnlessFlowIsActual) {
-  for (const char* units : {"1", "2", "3", "4", ""}) {
+TEST(FluidPropertyDerivation, GasWithoutDensityIsRefusedWhateverItsFlowUnits) {
+  for (const char* units : {"1", "2", "3", "4", "5", ""}) {
     SCOPED_TRACE(std::string("flow units ") + units);
     reset_program_state();
     job.fluid_type = "2";
+    job.flow_rate = 100;
     job.flow_units = units;
+    memory_platform::add_keys({keys::enter});  // strikes the refusal's prompt
     try {
       derive_fluid_properties();
       ADD_FAILURE() << "not refused";
@@ -335,6 +349,8 @@ TEST(FluidPropertyDerivation, GasWithoutDensityIsRefusedUnlessFlowIsActual) {
   }
   reset_program_state();
   job.fluid_type = "2";
+  job.density_lb_ft3 = 0.0764;
+  job.flow_rate = 100;
   job.flow_units = "5";
   EXPECT_NO_THROW(derive_fluid_properties());
   EXPECT_EQ(memory_platform::beeps(), 0);

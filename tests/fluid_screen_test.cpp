@@ -50,7 +50,7 @@ TEST_F(FluidScreen, FirstPassShowsEmptyChoicesAndZeros) {
   EXPECT_EQ(row_text(18, 55, 70), " 4=SCFM, 5=ICFM)");
   EXPECT_EQ(row_text(23, 25, 48), "Strike [ESC] to Continue");
   EXPECT_EQ(attribute_at(23, 25), blinking_attribute);
-  EXPECT_EQ(character_at(25, 72), '0') << "the function-key line is shown";
+  EXPECT_EQ(character_at(25, 73), '0') << "the function-key line is shown";
 }
 
 TEST_F(FluidScreen, ShowsTheValuesOfThePassBefore) {

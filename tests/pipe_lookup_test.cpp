@@ -104,7 +104,7 @@ TEST_F(PipeLookup, UnknownPipesOpenTheFailureDialogWithTwoBeeps) {
     EXPECT_EQ(memory_platform::slept_ticks(), (std::vector<int>{8, 8})) << c.size_in;
     EXPECT_EQ(row_text(3, 19, 62), "NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION");
     EXPECT_EQ(row_text(10, 20, 63), "Enter 'R' to reenter the pipe definition, or");
-    EXPECT_EQ(row_text(11, 20, 62), "'M' to manually enter the pipe dimensions.");
+    EXPECT_EQ(row_text(11, 20, 61), "'M' to manually enter the pipe dimensions.");
     EXPECT_EQ(row_text(13, 30, 43), "CHOICE.....? ");
     EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
   }

@@ -82,9 +82,9 @@ TEST_F(PipingScreen, EachCountStandsOnTheLineOfItsKind) {
     return text;
   };
   for (int kind = 1; kind <= 7; ++kind)
-    EXPECT_EQ(row_text(12 + kind, 35, 36 + kind / 10), shown(kind)) << kind;
+    EXPECT_EQ(row_text(12 + kind, 35, 37 + kind / 10), shown(kind)) << kind;
   for (int kind = 8; kind <= 13; ++kind)
-    EXPECT_EQ(row_text(5 + kind, 71, 72 + kind / 10), shown(kind)) << kind;
+    EXPECT_EQ(row_text(5 + kind, 71, 73 + kind / 10), shown(kind)) << kind;
   EXPECT_EQ(row_text(21, 35, 38), " 14 ");
   EXPECT_EQ(row_text(21, 71, 74), " .75");
   EXPECT_EQ(row_text(7, 47, 51), " .75 ");

@@ -112,10 +112,10 @@ class Refusals : public ::testing::Test {
     const auto first = seen.message_row.find_first_not_of(' ');
     ASSERT_NE(first, std::string::npos) << c.name;
     EXPECT_EQ(seen.message_row.substr(first, c.message.size()), c.message) << c.name;
-    const auto last = seen.message_row.find_last_not_of(' ');
-    EXPECT_LE(
-        std::abs(static_cast<int>(first) - static_cast<int>(seen.message_row.size() - 1 - last)), 1)
-        << c.name << ": the message is centred";
+    const int left_margin = static_cast<int>(first);
+    const int right_margin = static_cast<int>(seen.message_row.size() - first - c.message.size());
+    EXPECT_LE(std::abs(left_margin - right_margin), 2)
+        << c.name << ": centred, as window_center centres (up to a column left)";
     EXPECT_NE(seen.prompt_row.find("Strike Any Key to Continue"), std::string::npos) << c.name;
     EXPECT_EQ(seen.message_attribute, window_attribute) << c.name;
     EXPECT_EQ(seen.beeps, 1) << c.name;

@@ -1,10 +1,9 @@
 #include "fluid/fluid_properties.h"
 
-#include "driver/restart.h"
+#include "fluid/fluid_refusals.h"
 #include "fluid/unit_choices.h"
 #include "hydraulics/shared_constants.h"
 #include "job.h"
-#include "screen/cursor_output.h"
 
 namespace {
 
@@ -40,9 +39,7 @@ void derive_fluid_properties() {
   if (job.inlet_pressure_psia <= 0) job.inlet_pressure_psia = standard_pressure_psia;
   if (job.fluid_type == liquid_fluid) complete_liquid();
   if (job.fluid_type == gas_fluid) complete_gas();
-  // Only an actual flow can be converted without the gas's density.
-  if (job.flow_units != flow_in_icfm && job.fluid_type == gas_fluid && job.density_lb_ft3 == 0) {
-    beep();
-    restart_pass(PassStep::show_fluid_screen);
-  }
+  // What the calculation has no value for goes back to the fluid screen with a message; this
+  // includes a gas without density, whatever its flow units.
+  refuse_unusable_fluid();
 }

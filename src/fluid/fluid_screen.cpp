@@ -1,6 +1,9 @@
 #include "fluid/fluid_screen.h"
 
+#include "driver/refusal.h"
 #include "driver/screen_start.h"
+#include "entry/entry_points.h"
+#include "entry/field_loop.h"
 #include "job.h"
 #include "screen/cursor_output.h"
 #include "screen/number_text.h"
@@ -15,6 +18,43 @@ void write_bracket_at(int row, char corner, std::string_view caption) {
   write_text({&corner, 1});
   write_text("   ");
   write_line(caption);
+}
+
+constexpr std::string_view fluid_type_choices = "123";
+constexpr std::string_view viscosity_units_choices = "123";
+constexpr std::string_view flow_units_choices = "12345";
+constexpr int field_count = 9;
+
+void edit_fluid_field(int field_index, std::string_view exit_keys, Text& exit_key) {
+  switch (field_index) {
+    case 1:
+      enter_choice(exit_keys, 46, 8, job.fluid_type, exit_key, fluid_type_choices);
+      return;
+    case 2:
+      enter_real(exit_keys, 7, 45, 9, job.inlet_temperature_f, exit_key);
+      return;
+    case 3:
+      enter_real(exit_keys, 7, 45, 10, job.inlet_pressure_psia, exit_key);
+      return;
+    case 4:
+      enter_text(exit_keys, 8, 45, 11, "#", job.viscosity_text, exit_key, 0);
+      return;
+    case 5:
+      enter_choice(exit_keys, 46, 12, job.viscosity_units, exit_key, viscosity_units_choices);
+      return;
+    case 6:
+      enter_text(exit_keys, 6, 45, 13, "#", job.specific_gravity_text, exit_key, 0);
+      return;
+    case 7:
+      enter_text(exit_keys, 6, 45, 14, "#", job.density_text, exit_key, 0);
+      return;
+    case 8:
+      enter_real(exit_keys, 9, 45, 16, job.flow_rate, exit_key);
+      return;
+    case 9:
+      enter_choice(exit_keys, 46, 17, job.flow_units, exit_key, flow_units_choices);
+      return;
+  }
 }
 
 }  // namespace
@@ -47,4 +87,13 @@ void show_fluid_screen() {
   write_line_at(23, 25, "Strike [ESC] to Continue");
 }
 
-void enter_fluid_fields() {}
+void enter_fluid_fields() {
+  run_field_loop(field_count, edit_fluid_field);
+  job.viscosity = number_value(job.viscosity_text.view());
+  job.specific_gravity = number_value(job.specific_gravity_text.view());
+  job.density_lb_ft3 = number_value(job.density_text.view());
+  refuse_unusable_numbers({{job.viscosity, "VISCOSITY"},
+                           {job.specific_gravity, "SPECIFIC GRAVITY"},
+                           {job.density_lb_ft3, "DENSITY"}},
+                          PassStep::show_fluid_screen);
+}

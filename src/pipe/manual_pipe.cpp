@@ -3,10 +3,20 @@
 #include "driver/refusal.h"
 #include "driver/restart.h"
 #include "driver/screen_start.h"
+#include "entry/entry_points.h"
+#include "entry/field_loop.h"
 #include "job.h"
 #include "screen/number_text.h"
 
 namespace {
+
+constexpr int dimension_width = 6;
+
+void edit_dimension_field(int field_index, std::string_view exit_keys, Text& exit_key) {
+  Text* const texts[] = {&job.manual_od_text, &job.manual_id_text, &job.manual_wall_text};
+  enter_text(exit_keys, dimension_width, 42, 9 + field_index, "#", *texts[field_index - 1],
+             exit_key, 0);
+}
 
 int count_empty(std::initializer_list<const Text*> texts) {
   int empty = 0;
@@ -47,5 +57,6 @@ void show_manual_pipe_screen() {
 }
 
 void enter_manual_pipe_fields() {
+  run_field_loop(3, edit_dimension_field);
   complete_manual_definition();
 }

@@ -3,41 +3,48 @@
 #include <array>
 #include <cstdint>
 
+#include "driver/refusal.h"
 #include "driver/screen_start.h"
+#include "entry/entry_points.h"
+#include "entry/field_loop.h"
 #include "job.h"
+#include "pipe/piping_help.h"
 #include "screen/cursor_output.h"
 #include "screen/number_text.h"
+#include "screen/windows.h"
 
 namespace {
 
+constexpr int count_width = 3;
+
+// One valve or fitting kind: its line on the screen and the field of its count.
 struct FittingLine {
   std::string_view label;
   std::int16_t JobVariables::*count;
+  int row;
+  int label_col;
+  int field_col;
 };
 
-// The fourteen valve and fitting kinds in screen order.
+// The fourteen kinds in screen order; their counts are fields 5 to 18.
 constexpr std::array<FittingLine, 14> fitting_lines = {{
-    {"Gate Valve, 100% Open........:", &JobVariables::gate_valve_count},
-    {"Globe Valve, 100% Open.......:", &JobVariables::globe_valve_count},
-    {"Angle Valve, 100% Open.......:", &JobVariables::angle_valve_count},
-    {"Ball Valve, 100% Open........:", &JobVariables::ball_valve_count},
-    {"Butterfly Valve, 100% Open...:", &JobVariables::butterfly_valve_count},
-    {"Plug Valve, 100% Open........:", &JobVariables::plug_valve_count},
-    {"Swing Check Valve............:", &JobVariables::swing_check_valve_count},
-    {"Std. 90 Elbow...............:", &JobVariables::std_elbow_count},
-    {"Long Radius 90 Elbow........:", &JobVariables::long_radius_elbow_count},
-    {"Std. Tee, Thru Flow.........:", &JobVariables::tee_thru_count},
-    {"Std. Tee, Branch Flow.......:", &JobVariables::tee_branch_count},
-    {"Close Return Bend...........:", &JobVariables::close_return_bend_count},
-    {"Flush Entrance, Sharp edged.:", &JobVariables::flush_entrance_count},
-    {"Other Valve or Fitting.......:", &JobVariables::other_fitting_count},
+    {"Gate Valve, 100% Open........:", &JobVariables::gate_valve_count, 13, 5, 36},
+    {"Globe Valve, 100% Open.......:", &JobVariables::globe_valve_count, 14, 5, 36},
+    {"Angle Valve, 100% Open.......:", &JobVariables::angle_valve_count, 15, 5, 36},
+    {"Ball Valve, 100% Open........:", &JobVariables::ball_valve_count, 16, 5, 36},
+    {"Butterfly Valve, 100% Open...:", &JobVariables::butterfly_valve_count, 17, 5, 36},
+    {"Plug Valve, 100% Open........:", &JobVariables::plug_valve_count, 18, 5, 36},
+    {"Swing Check Valve............:", &JobVariables::swing_check_valve_count, 19, 5, 36},
+    {"Std. 90 Elbow...............:", &JobVariables::std_elbow_count, 13, 42, 72},
+    {"Long Radius 90 Elbow........:", &JobVariables::long_radius_elbow_count, 14, 42, 72},
+    {"Std. Tee, Thru Flow.........:", &JobVariables::tee_thru_count, 15, 42, 72},
+    {"Std. Tee, Branch Flow.......:", &JobVariables::tee_branch_count, 16, 42, 72},
+    {"Close Return Bend...........:", &JobVariables::close_return_bend_count, 17, 42, 72},
+    {"Flush Entrance, Sharp edged.:", &JobVariables::flush_entrance_count, 18, 42, 72},
+    {"Other Valve or Fitting.......:", &JobVariables::other_fitting_count, 21, 5, 36},
 }};
-constexpr int left_column_kinds = 7;  // kinds 1 to 7 on the left, 8 to 13 on the right
-constexpr int other_kind = 13;        // index of "Other Valve or Fitting"
-
-void write_fitting_line(int row, int col, const FittingLine& line) {
-  write_labelled_at(row, col, line.label, free_format(job.*line.count).view());
-}
+constexpr int first_count_field = 5;
+constexpr int field_count = 19;
 
 void write_pipe_lines() {
   write_line_at(6, 65, "{Defaults}");
@@ -56,14 +63,40 @@ void write_pipe_lines() {
 
 void write_fitting_lines() {
   write_line_at(12, 30, "Valves and Fittings");
-  for (int kind = 0; kind < other_kind; ++kind) {
-    const bool left = kind < left_column_kinds;
-    write_fitting_line(13 + (left ? kind : kind - left_column_kinds), left ? 5 : 42,
-                       fitting_lines[kind]);
-  }
-  write_fitting_line(21, 5, fitting_lines[other_kind]);
+  for (const FittingLine& line : fitting_lines)
+    write_labelled_at(line.row, line.label_col, line.label, free_format(job.*line.count).view());
   write_labelled_at(21, 42,
                     "Resistance Coeffiecient, K = ", free_format(job.other_fitting_k).view());
+}
+
+void enter_piping_field(int field_index, std::string_view exit_keys, Text& exit_key) {
+  switch (field_index) {
+    case 1:
+      enter_text(exit_keys, 5, 48, 7, "#", job.nominal_pipe_size_text, exit_key, 0);
+      return;
+    case 2:
+      enter_integer(exit_keys, 3, 48, 8, job.pipe_schedule, exit_key);
+      return;
+    case 3:
+      enter_text(exit_keys, 8, 48, 9, "#", job.absolute_roughness_text, exit_key, 0);
+      return;
+    case 4:
+      enter_real(exit_keys, 8, 48, 10, job.straight_length_ft, exit_key);
+      return;
+    case field_count:
+      enter_real(exit_keys, 5, 72, 21, job.other_fitting_k, exit_key);
+      return;
+  }
+  const FittingLine& line = fitting_lines[field_index - first_count_field];
+  enter_integer(exit_keys, count_width, line.field_col, line.row, job.*line.count, exit_key);
+}
+
+// The first three fields keep their help window up exactly while they are edited.
+void edit_piping_field(int field_index, std::string_view exit_keys, Text& exit_key) {
+  const bool has_help = field_index <= piping_fields_with_help;
+  if (has_help) open_piping_help_window(field_index);
+  enter_piping_field(field_index, exit_keys, exit_key);
+  if (has_help) close_window();
 }
 
 }  // namespace
@@ -76,4 +109,11 @@ void show_piping_screen() {
   write_line_at(23, 25, "Strike [ESC] to Continue");
 }
 
-void enter_piping_fields() {}
+void enter_piping_fields() {
+  run_field_loop(field_count, edit_piping_field);
+  job.nominal_pipe_size_in = number_value(job.nominal_pipe_size_text.view());
+  job.absolute_roughness_ft = number_value(job.absolute_roughness_text.view());
+  refuse_unusable_numbers({{job.nominal_pipe_size_in, "NOMINAL PIPE SIZE"},
+                           {job.absolute_roughness_ft, "ABSOLUTE ROUGHNESS"}},
+                          PassStep::show_piping_screen);
+}

@@ -8,6 +8,7 @@
 #include "driver/restart.h"
 #include "fluid/unit_choices.h"
 #include "job.h"
+#include "results/results_guard.h"
 #include "screen/cursor_output.h"
 #include "screen/number_text.h"
 
@@ -123,6 +124,7 @@ void write_hydraulics() {
 }  // namespace
 
 void show_results() {
+  refuse_unrepresentable_results();
   start_results_screen();
   write_piping();
   write_fluid();
