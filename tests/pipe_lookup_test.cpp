@@ -8,6 +8,7 @@
 #include "pipe/manual_pipe.h"
 #include "pipe/pipe_lookup.h"
 #include "pipe/tables.h"
+#include "screen/video.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
@@ -105,7 +106,9 @@ TEST_F(PipeLookup, UnknownPipesOpenTheFailureDialogWithTwoBeeps) {
     EXPECT_EQ(row_text(3, 19, 62), "NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION");
     EXPECT_EQ(row_text(10, 20, 63), "Enter 'R' to reenter the pipe definition, or");
     EXPECT_EQ(row_text(11, 20, 61), "'M' to manually enter the pipe dimensions.");
-    EXPECT_EQ(row_text(13, 30, 43), "CHOICE.....? ");
+    EXPECT_EQ(row_text(13, 30, 42), "CHOICE.....? ");
+    EXPECT_EQ(video.cursor_row, 13);
+    EXPECT_EQ(video.cursor_col, 43) << "the answer is typed after the prompt";
     EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
   }
 }
@@ -139,7 +142,7 @@ TEST_F(PipeLookup, AnswerMShowsTheManualScreenAndItsFields) {
     job.manual_od_text = "7.625";
     check_until_waiting(typed(answer) + std::vector{keys::enter});
     EXPECT_EQ(row_text(3, 30, 51), "MANUAL PIPE DEFINITION") << answer;
-    EXPECT_EQ(row_text(10, 10, 47), "Pipe Outside Diameter [in]....:7.625 ") << answer;
+    EXPECT_EQ(row_text(10, 10, 47), "Pipe Outside Diameter [in]....: 7.625 ") << answer;
     EXPECT_EQ(attribute_at(10, 42), 0x71) << "the outside diameter is edited first";
   }
 }

@@ -283,14 +283,19 @@ TEST(StartUpTraps, AHundredRestartsFromInsideTheHelpLeaveTheProgramAsInTheFirstP
   memory_platform::on_animation_frame([&] {
     if (!help_window_on_top()) return;
     ++help_frames;
-    const bool first_window =
-        windows.window_count == 1 && windows.window_stack[1].save_offset == 0 &&
-        windows.window_stack[2].save_offset == 925 && windows.refused_windows == 0;
-    if (!first_window) ++help_frames_elsewhere;
+    // The first help comes on the project screen, alone; the others on the piping screen, over
+    // the help window of its first field (8 x 35 with its shadow: 9 x 37 cells, kept twice).
+    const bool alone = windows.window_count == 1 && windows.window_stack[1].save_offset == 0 &&
+                       windows.window_stack[2].save_offset == 925;
+    const bool over_sizes_help = windows.window_count == 2 &&
+                                 windows.window_stack[1].top_row == 12 &&
+                                 windows.window_stack[2].save_offset == 2 * 9 * 37 + 1;
+    if (!(alone || over_sizes_help) || windows.refused_windows != 0) ++help_frames_elsewhere;
   });
   EXPECT_TRUE(run_program_with(script));
   EXPECT_EQ(help_frames, (restarts + 1) * help_animation_frames);
-  EXPECT_EQ(help_frames_elsewhere, 0) << "every help is the only window, saved from cell 0";
+  EXPECT_EQ(help_frames_elsewhere, 0)
+      << "every help is saved where the first one of its screen was";
   EXPECT_EQ(memory_platform::keys_left(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "pipe/failure_dialog.h"
 
+#include "driver/line_input.h"
 #include "driver/restart.h"
 #include "driver/screen_start.h"
 #include "job.h"
@@ -44,6 +45,6 @@ void run_failure_dialog() {
   sound_two_warnings();
   show_failure_screen();
   locate(13, 30);
-  // TODO line input "CHOICE....." into job.lookup_choice
+  line_input("CHOICE.....", job.lookup_choice);
   follow_lookup_choice();
 }
