@@ -191,3 +191,56 @@ TEST_F(PipingScreen, EveryFieldStoresIntoItsOwnVariable) {
 }
 
 }  // namespace
+
+namespace {
+
+using Script = std::vector<PcKey>;
+
+// From the title screen: no identification, then 100 GPM of water in 1000 ft of 2 inch pipe.
+Script water_pass() {
+  const Script next = {keys::enter};
+  const Script done = {keys::esc};
+  const Script title_and_project = {keys::enter, keys::esc};
+  const Script piping = typed("2") + next + next + next + typed("1000") + done;
+  const Script fluid = typed("1") + next + next + next + next + next + next + next + typed("100") +
+                       next + typed("1") + done;
+  return title_and_project + piping + fluid;
+}
+
+TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(water_pass()));
+  EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+  EXPECT_EQ(row_text(22, 44, 76), "Velocity [f/s]..........:    9.56");
+  EXPECT_EQ(row_text(18, 5, 34), "Reynolds Number ..:     152993");
+  EXPECT_EQ(row_text(18, 44, 69), "Friction Factor ..: 0.0208");
+  EXPECT_EQ(row_text(20, 5, 39), "Friction Head, Hf [ft] ..:    171.4");
+  EXPECT_EQ(row_text(21, 5, 39), "Pressure Loss [psi]......:     74.2");
+  EXPECT_EQ(row_text(22, 5, 39), "Hydraulic Horsepower ....:      4.3");
+}
+
+TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter}));
+  EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
+  EXPECT_EQ(row_text(7, 47, 49), " 2 ");
+  EXPECT_EQ(row_text(8, 47, 50), " 40 ");
+  EXPECT_EQ(row_text(9, 48, 55), "0.000150");
+  EXPECT_EQ(row_text(10, 47, 52), " 1000 ");
+  EXPECT_EQ(windows.window_count, 1) << "field 1 is edited with its help window";
+  EXPECT_EQ(row_text(7, 48, 52), "2    ") << "the size field shows its text";
+
+  // On through the piping screen: the fluid screen shows the pass before, defaults included.
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter, keys::esc}));
+  EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
+  EXPECT_EQ(row_text(9, 45, 48), " 60 ");
+  EXPECT_EQ(row_text(10, 45, 50), " 14.7 ");
+  EXPECT_EQ(row_text(12, 46, 46), "2");
+  EXPECT_EQ(row_text(13, 45, 50), "1.0000");
+  EXPECT_EQ(row_text(14, 45, 51), " 62.37 ");
+  EXPECT_EQ(row_text(16, 45, 49), " 100 ");
+  EXPECT_EQ(row_text(17, 46, 46), "1");
+}
+
+}  // namespace

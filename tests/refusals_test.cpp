@@ -408,3 +408,30 @@ TEST_F(Refusals, ResultsThatAreNotFiniteAreNeverShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefusalInAPass, TheMessageComesAndTheFluidScreenIsShownAgainWithItsEntries) {
+  using Script = std::vector<PcKey>;
+  const Script next = {keys::enter};
+  const Script done = {keys::esc};
+  const Script to_piping = {keys::enter, keys::esc};
+  const Script piping = typed("2") + next + next + next + typed("1000") + done;
+  const Script fluid_without_flow = typed("1") + Script{keys::up} + typed("1") + done;
+
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(to_piping + piping + fluid_without_flow));
+  EXPECT_NE(row_text(12).find("A FLOW RATE IS REQUIRED"), std::string::npos);
+  EXPECT_EQ(memory_platform::beeps(), 1);
+
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(to_piping + piping + fluid_without_flow + next));
+  EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
+  EXPECT_EQ(row_text(12).find("A FLOW RATE IS REQUIRED"), std::string::npos);
+  EXPECT_EQ(row_text(8, 46, 46), "1");
+  EXPECT_EQ(row_text(17, 46, 46), "1");
+  EXPECT_EQ(row_text(9, 45, 48), " 60 ") << "the defaults of the refused pass stay";
+  EXPECT_EQ(attribute_at(8, 46), 0x71) << "the entry starts again at the first field";
+}
+
+}  // namespace
