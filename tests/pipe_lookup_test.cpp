@@ -228,3 +228,19 @@ TEST_F(ManualPipe, ScreenShowsItsLabelsAndAStillPrompt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LookupInAPass, AnswerRBringsThePipingScreenBackWithSizeAndScheduleZero) {
+  using Script = std::vector<PcKey>;
+  const Script to_piping = {keys::enter, keys::esc};
+  const Script unknown_size = typed("7") + Script{keys::enter} + typed("80") + Script{keys::esc};
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(to_piping + unknown_size + typed("r") + Script{keys::enter}));
+  EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
+  EXPECT_EQ(row_text(8, 47, 49), " 0 ") << "the schedule is 0 again";
+  EXPECT_EQ(row_text(7, 48, 52), "7    ") << "the size text stays for the field";
+  EXPECT_EQ(job.nominal_pipe_size_in, 0);
+}
+
+}  // namespace

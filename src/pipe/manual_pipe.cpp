@@ -1,5 +1,7 @@
 #include "pipe/manual_pipe.h"
 
+#include <initializer_list>
+
 #include "driver/refusal.h"
 #include "driver/restart.h"
 #include "driver/screen_start.h"

@@ -44,7 +44,8 @@ constexpr std::array<FittingLine, 14> fitting_lines = {{
     {"Other Valve or Fitting.......:", &JobVariables::other_fitting_count, 21, 5, 36},
 }};
 constexpr int first_count_field = 5;
-constexpr int field_count = 19;
+constexpr int other_k_field = 19;  // the last field
+constexpr int field_count = other_k_field;
 
 void write_pipe_lines() {
   write_line_at(6, 65, "{Defaults}");
@@ -83,7 +84,7 @@ void enter_piping_field(int field_index, std::string_view exit_keys, Text& exit_
     case 4:
       enter_real(exit_keys, 8, 48, 10, job.straight_length_ft, exit_key);
       return;
-    case field_count:
+    case other_k_field:
       enter_real(exit_keys, 5, 72, 21, job.other_fitting_k, exit_key);
       return;
   }
