@@ -1,0 +1,81 @@
+// A whole calculation typed key by key in the real terminal, and a refused fluid definition.
+#include <gtest/gtest.h>
+
+#include "e2e/tmux_session.h"
+
+namespace {
+
+// Starts kalvor and goes through the title and project screens to the piping screen.
+class CalculationInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.wait_for_text("Strike Any Key to Continue")) << session.dump();
+    session.press({"Enter"});
+    ASSERT_TRUE(session.wait_for_text("Project Identifier")) << session.dump();
+    session.press({"Escape"});
+    ASSERT_TRUE(session.wait_for_text("Available Pipe Sizes")) << session.dump();
+  }
+
+  void enter(int times = 1) const {
+    for (int k = 0; k < times; ++k) session.press({"Enter"});
+  }
+
+  // An Escape is let alone until its screen has gone: a key right after it would make it Alt.
+  void leave_screen_for(const std::string& next_title) const {
+    session.press({"Escape"});
+    ASSERT_TRUE(session.wait_for_text(next_title)) << session.dump();
+  }
+
+  TmuxSession session{kalvor_from_shell()};
+};
+
+TEST_F(CalculationInTerminal, WaterInTwoInchPipeAndTheNextPassWithEveryEntryKept) {
+  session.type("2");
+  enter(3);  // size; schedule and roughness left to their defaults
+  session.type("1000");
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  session.type("1");
+  enter(7);  // liquid; temperature, pressure, viscosity and its units, gravity, density left
+  session.type("100");
+  enter();
+  session.type("1");
+  leave_screen_for("MORA KALVOR RESULTS");
+
+  // The last line written: once it is there, so is the whole screen.
+  EXPECT_TRUE(session.wait_for_text_at(22, 44, "Velocity [f/s]..........:    9.56"))
+      << session.dump();
+  EXPECT_EQ(session.text_at(18, 5, 30), "Reynolds Number ..:     152993");
+  EXPECT_EQ(session.text_at(18, 44, 26), "Friction Factor ..: 0.0208");
+  EXPECT_EQ(session.text_at(20, 5, 35), "Friction Head, Hf [ft] ..:    171.4");
+  EXPECT_EQ(session.text_at(21, 5, 35), "Pressure Loss [psi]......:     74.2");
+  EXPECT_EQ(session.text_at(22, 5, 35), "Hydraulic Horsepower ....:      4.3");
+
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("KALVOR:  PIPING SYSTEM DEFINITION")) << session.dump();
+  EXPECT_TRUE(session.wait_for_text_at(7, 48, "2    ")) << "the size field shows its text";
+  EXPECT_EQ(session.text_at(8, 47, 4), " 40 ");
+  EXPECT_EQ(session.text_at(9, 48, 8), "0.000150");
+  EXPECT_EQ(session.text_at(10, 47, 6), " 1000 ");
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  EXPECT_TRUE(session.wait_for_text_at(8, 46, "1")) << session.dump();
+  EXPECT_EQ(session.text_at(16, 45, 5), " 100 ");
+  EXPECT_EQ(session.text_at(17, 46, 1), "1");
+}
+
+TEST_F(CalculationInTerminal, AFluidWithoutFlowRateIsRefusedWithItsMessage) {
+  session.type("2");
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  session.type("1");
+  session.press({"Up"});
+  session.type("1");
+  leave_screen_for("A FLOW RATE IS REQUIRED");
+  EXPECT_TRUE(session.wait_for_text("Strike Any Key to Continue")) << session.dump();
+
+  session.press({"Enter"});
+  EXPECT_TRUE(session.wait_until_gone("A FLOW RATE IS REQUIRED")) << session.dump();
+  EXPECT_TRUE(session.wait_for_text("KALVOR:  FLUID DEFINITION")) << session.dump();
+  EXPECT_TRUE(session.wait_for_text_at(8, 46, "1")) << session.dump();
+  EXPECT_EQ(session.text_at(17, 46, 1), "1");
+}
+
+}  // namespace
