@@ -66,7 +66,7 @@ bool platform_poll_key(PcKey& key) {
 }
 
 PcKey platform_wait_key() {
-  take_signals_and_redraw();
+  terminal_take_signals();
   terminal_show_screen();
   for (;;) {
     PcKey key;

@@ -66,19 +66,18 @@ TEST_F(TitleScreenInTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   EXPECT_EQ(session.pane_format("#{alternate_on}"), "0");
 }
 
-TEST_F(TitleScreenInTerminal, TerminationAndHangUpRestoreTheTerminalAndExit) {
-  session.press({"C-c"});  // this session's kalvor is not needed; each signal gets its own
+TEST(SignalsInTerminal, TerminationAndHangUpRestoreTheTerminalAndExit) {
   struct Case {
     int signal_number;
     const char* exit_line;
   };
   for (const Case c : {Case{SIGTERM, "EXITED:143"}, Case{SIGHUP, "EXITED:129"}}) {
-    TmuxSession own{kalvor_from_shell()};
-    ASSERT_TRUE(own.wait_until([&] { return shows_title_screen(own); })) << own.dump();
-    ASSERT_EQ(kill(own.child_pid(), c.signal_number), 0);
-    EXPECT_TRUE(own.wait_for_output(c.exit_line)) << own.history();
-    EXPECT_TRUE(own.wait_for_output("RESTORED")) << own.history();
-    EXPECT_EQ(own.pane_format("#{alternate_on}"), "0");
+    TmuxSession session{kalvor_from_shell()};
+    ASSERT_TRUE(session.wait_until([&] { return shows_title_screen(session); })) << session.dump();
+    ASSERT_EQ(kill(session.child_pid(), c.signal_number), 0);
+    EXPECT_TRUE(session.wait_for_output(c.exit_line)) << session.history();
+    EXPECT_TRUE(session.wait_for_output("RESTORED")) << session.history();
+    EXPECT_EQ(session.pane_format("#{alternate_on}"), "0");
   }
 }
 
@@ -89,6 +88,29 @@ TEST_F(TitleScreenInTerminal, ALargerTerminalKeepsTheScreenAtTheTopLeft) {
   })) << session.dump();
   EXPECT_EQ(session.text_at(1, 1, 80), repeated("█", 79) + " ");
   EXPECT_EQ(session.text_at(26, 1, 100), std::string(100, ' '));
+}
+
+TEST(LocaleInTerminal, WithoutUtf8TheScreenShowsInAscii) {
+  TmuxSession session{{"env", "LC_ALL=C", "LANG=C", KALVOR_BINARY}};
+  ASSERT_TRUE(session.wait_for_text_at(23, 23, title_prompt)) << session.dump();
+  EXPECT_EQ(session.text_at(1, 1, 79), std::string(79, '#'));
+  EXPECT_EQ(session.text_at(2, 1, 4), "###[");
+  EXPECT_EQ(session.text_at(2, 76, 4), "]###");
+}
+
+// Without colour, windows (black on cyan) must still stand out from the screen text.
+TEST(ColourInTerminal, NoColorShowsLighterBackgroundsInReverse) {
+  TmuxSession session{{"env", "NO_COLOR=1", KALVOR_BINARY}};
+  ASSERT_TRUE(session.wait_for_text_at(23, 23, title_prompt)) << session.dump();
+  for (const std::string& row : session.screen_with_attributes()) {
+    EXPECT_EQ(row.find("\x1b[44m"), std::string::npos) << row;
+    EXPECT_EQ(row.find("\x1b[7m"), std::string::npos) << row;
+  }
+  session.press({"Enter", "F1"});
+  ASSERT_TRUE(session.wait_for_text_at(5, 32, "Help Screen #1")) << session.dump();
+  const std::vector<std::string> rows = session.screen_with_attributes();
+  ASSERT_GE(rows.size(), 6u);
+  EXPECT_NE(rows[5].find("\x1b[7m"), std::string::npos) << rows[5];
 }
 
 TEST(TerminalSize, ASmallTerminalShowsTheSizeNeededUntilItIsEnlarged) {

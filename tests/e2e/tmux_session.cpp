@@ -146,21 +146,17 @@ std::vector<std::string> interactive_shell() {
   return {"env", "PS1=PROMPT> ", "bash", "--norc", "--noprofile", "-i"};
 }
 
+// The options must be set before the pane starts, so all goes in one list of tmux commands.
 TmuxSession::TmuxSession(const std::vector<std::string>& command, int width, int height)
     : socket_(unique_socket_name()) {
-  // The options must be set before the pane starts, so all goes in one command list.
-  std::vector<std::string> arguments = {"start-server", ";"};
-  for (const char* option :
-       {"-s escape-time 0", "-g default-terminal screen-256color", "-g remain-on-exit on"}) {
-    std::istringstream words(option);
-    arguments.push_back("set-option");
-    for (std::string word; words >> word;) arguments.push_back(word);
-    arguments.push_back(";");
-  }
-  for (const std::string& word :
-       {std::string("new-session"), std::string("-d"), std::string("-s"), std::string("e2e"),
-        std::string("-x"), std::to_string(width), std::string("-y"), std::to_string(height)})
-    arguments.push_back(word);
+  // clang-format off
+  std::vector<std::string> arguments = {
+      "start-server", ";",
+      "set-option", "-s", "escape-time", "0", ";",
+      "set-option", "-g", "default-terminal", "screen-256color", ";",
+      "set-option", "-g", "remain-on-exit", "on", ";",
+      "new-session", "-d", "-s", "e2e", "-x", std::to_string(width), "-y", std::to_string(height)};
+  // clang-format on
   arguments.insert(arguments.end(), command.begin(), command.end());
   tmux(arguments);
 }
