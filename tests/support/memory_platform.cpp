@@ -12,6 +12,7 @@ struct MemoryPlatform {
   int presents = 0;
   std::function<void()> animation_frame_observer;
   std::function<void()> poll_observer;
+  std::function<bool(PcKey&)> key_source;
 };
 
 MemoryPlatform state;
@@ -50,6 +51,9 @@ void on_animation_frame(std::function<void()> observer) {
 void on_poll(std::function<void()> observer) {
   state.poll_observer = std::move(observer);
 }
+void use_key_source(std::function<bool(PcKey&)> source) {
+  state.key_source = std::move(source);
+}
 
 }  // namespace memory_platform
 
@@ -72,8 +76,12 @@ bool platform_poll_key(PcKey&) {
 
 PcKey platform_wait_key() {
   ++state.presents;
-  if (state.script.empty()) throw ScriptEnded{};
-  const PcKey key = state.script.front();
+  PcKey key;
+  if (state.script.empty()) {
+    if (state.key_source && state.key_source(key)) return key;
+    throw ScriptEnded{};
+  }
+  key = state.script.front();
   state.script.pop_front();
   return key;
 }
