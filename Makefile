@@ -1,9 +1,13 @@
 # Thin wrapper over CMake. `make run` builds and starts the calculator, `make test` builds and
-# runs every test, also under AddressSanitizer and UndefinedBehaviorSanitizer.
+# runs every test, also under AddressSanitizer and UndefinedBehaviorSanitizer; `make soak` runs
+# the random-key soak test long in the sanitizer build; `make bench` runs the benchmarks.
 JOBS ?= $(shell nproc)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 BENCH_BUILD := build-bench
+# The long soak: so many random keys for each seed, in the sanitizer build.
+SOAK_KEYS ?= 250000
+SOAK_SEEDS ?= 1987 1 2 3
 
 .PHONY: all run test deps bench soak clean
 
@@ -24,6 +28,14 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON -DKALVOR_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/kalvor_bench_*; do echo "== $$b"; $$b || exit 1; done
+
+soak: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@for seed in $(SOAK_SEEDS); do \
+	  KALVOR_SOAK_SEED=$$seed KALVOR_SOAK_KEYS=$(SOAK_KEYS) \
+	    ./$(SANITIZE_BUILD)/tests/kalvor_tests --gtest_filter='Soak.*' --gtest_brief=1 || exit 1; \
+	done
 
 deps:
 	@tools/ensure-deps.sh

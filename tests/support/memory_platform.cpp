@@ -13,6 +13,7 @@ struct MemoryPlatform {
   std::function<void()> animation_frame_observer;
   std::function<void()> poll_observer;
   std::function<bool(PcKey&)> key_source;
+  std::function<bool(PcKey&)> typeahead_source;
 };
 
 MemoryPlatform state;
@@ -54,6 +55,9 @@ void on_poll(std::function<void()> observer) {
 void use_key_source(std::function<bool(PcKey&)> source) {
   state.key_source = std::move(source);
 }
+void use_typeahead_source(std::function<bool(PcKey&)> source) {
+  state.typeahead_source = std::move(source);
+}
 
 }  // namespace memory_platform
 
@@ -69,9 +73,9 @@ void platform_animation_frame() {
   if (state.animation_frame_observer) state.animation_frame_observer();
 }
 // Scripted keys are typed only when the program waits for one.
-bool platform_poll_key(PcKey&) {
+bool platform_poll_key(PcKey& key) {
   if (state.poll_observer) state.poll_observer();
-  return false;
+  return state.typeahead_source && state.typeahead_source(key);
 }
 
 PcKey platform_wait_key() {

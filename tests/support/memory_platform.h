@@ -28,6 +28,9 @@ void on_poll(std::function<void()> observer);
 // Asked for the next key at every key wait that finds the script used up; returning false ends
 // the script. Long runs use it to make up keys as they go, without storing them.
 void use_key_source(std::function<bool(PcKey&)> source);
+// Asked at every keyboard poll, after the poll observer: true with a key typed ahead, which the
+// program then finds in its keyboard buffer. Without it, polls find no key.
+void use_typeahead_source(std::function<bool(PcKey&)> source);
 
 }  // namespace memory_platform
 
