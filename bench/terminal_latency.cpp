@@ -120,7 +120,11 @@ class Program {
       pollfd source{master_, POLLIN, 0};
       if (poll(&source, 1, std::max(wait_ms, 0)) <= 0) {
         if (complete) break;
-        if (Clock::now() >= give_up) fail("the program did not answer");
+        if (Clock::now() >= give_up) {
+          std::fprintf(stderr, "terminal_latency: no \"%s\" in the answer:\n%s\n", until.c_str(),
+                       answer.output.c_str());
+          std::exit(1);
+        }
         continue;
       }
       char buffer[65536];
@@ -209,7 +213,7 @@ int main() {
   sleep(idle_seconds);
   const double idle_cpu = program.cpu_seconds() - cpu_before;
   program.press("1");
-  const Answer to_results = program.press(esc, "Strike Any Key to Continue");
+  const Answer to_results = program.press(esc, "MORA KALVOR RESULTS");
 
   std::printf("| %-46s | %8s | %7s | %-18s |\n", "Real terminal, 80 x 25, xterm-256color", "ms",
               "bytes", "target");
