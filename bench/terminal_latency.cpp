@@ -32,7 +32,6 @@ constexpr int samples = 5;
 
 const std::string enter = "\r";
 const std::string esc = "\x1b";
-const std::string backspace = "\x7f";
 const std::string f1 = "\x1bOP";
 const std::string title_prompt = "Strike Any Key to Continue";
 
@@ -191,11 +190,9 @@ int main() {
   program.press(enter);        // to the roughness
   program.press(enter);        // to the straight length, a real field
 
+  // Five digits fill the integer part; each new one moves those before it a cell to the left.
   std::vector<Answer> digits;
-  for (int i = 0; i < samples; ++i) {
-    digits.push_back(program.press("5"));
-    program.press(backspace);
-  }
+  for (const char* digit : {"1", "2", "3", "4", "5"}) digits.push_back(program.press(digit));
   program.press(enter);  // to the first fitting count
 
   std::vector<Answer> enters;
@@ -220,7 +217,8 @@ int main() {
   std::printf("|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(10, '-').c_str(),
               std::string(9, '-').c_str(), std::string(20, '-').c_str());
   print_row("Start-up to the drawn title screen", start_up, "under 30 ms");
-  print_row("Typed digit in a real field", figures_of(digits), "at most 40 bytes");
+  print_row("Typed digit in a real field (up to the fifth)", figures_of(digits),
+            "at most 40 bytes");
   print_row("Enter to the next field", figures_of(enters), "at most 100 bytes");
   print_row("F1: help window opens (grows from its centre)", figures_of(help_opened), "");
   print_row("Key closing the help window", figures_of(help_closed), "");

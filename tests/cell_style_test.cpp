@@ -14,8 +14,8 @@ TEST(CellStyle, PcColoursSwapTheirRedAndBlueBitsForAnsi) {
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(ansi_colour(pc), expected[pc]) << pc;
 }
 
-// Pair 0 is fixed by the terminal, so it must be the one meant for light grey on black; every
-// other combination needs a pair of its own within the count.
+// Pair 0, the one ncurses returns to after every update, is the edited field's blue on light grey;
+// every other combination needs a pair of its own within the count.
 TEST(CellStyle, EveryColourCombinationHasItsOwnPair) {
   struct Depth {
     TerminalColours colours;
@@ -33,7 +33,7 @@ TEST(CellStyle, EveryColourCombinationHasItsOwnPair) {
       }
     }
     EXPECT_EQ(static_cast<int>(pairs.size()), colour_pair_count(depth.colours));
-    EXPECT_EQ(colour_pair(7, 0, depth.colours), 0);
+    EXPECT_EQ(colour_pair(1, 7, depth.colours), 0);
   }
 }
 

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int bright_bit = 8;
+constexpr int blue = 1;
 constexpr int light_grey = 7;
 
 // Perceived brightness of the 16 PC colours (luma of the CGA palette), to tell on a monochrome
@@ -28,9 +29,10 @@ int colour_pair_count(TerminalColours colours) {
   return foreground_count(colours) * 8;
 }
 
+// Numbered so that the edited field's blue on light grey is pair 0.
 int colour_pair(int foreground, int background, TerminalColours colours) {
   const int count = foreground_count(colours);
-  return ((foreground % count) ^ light_grey) + count * background;
+  return ((foreground % count) ^ blue) + count * (background ^ light_grey);
 }
 
 CellStyle cell_style(std::uint8_t attribute, TerminalColours colours) {

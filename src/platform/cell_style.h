@@ -23,6 +23,8 @@ int ansi_colour(int pc_colour);
 // The number of colour pairs cell styles use; pairs run from 0 to this less one.
 int colour_pair_count(TerminalColours colours);
 // The pair for PC foreground 0-15 (bright ones folded onto dark ones with 8 colours) on PC
-// background 0-7. Pair 0, which a terminal cannot redefine, is light grey on black.
+// background 0-7. Pair 0 is blue on light grey, the colour of the field being edited: ncurses
+// puts the terminal back to pair 0 after every update, so typing into a field then costs no
+// colour changes at all.
 int colour_pair(int foreground, int background, TerminalColours colours);
 CellStyle cell_style(std::uint8_t attribute, TerminalColours colours);
