@@ -3,19 +3,15 @@
 // fails the benchmark.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "fluid/fluid_properties.h"
 #include "hydraulics/flow.h"
 #include "hydraulics/friction.h"
 #include "hydraulics/losses.h"
 #include "job.h"
 #include "pipe/tables.h"
+#include "support/allocation_counter.h"
 
 namespace {
-
-long allocations = 0;
 
 void run_chain() {
   derive_fluid_properties();
@@ -53,13 +49,13 @@ void load_tables() {
 void measure_chain(benchmark::State& state, double nominal_pipe_size_in) {
   load_tables();
   define_job(nominal_pipe_size_in);
-  const long before = allocations;
+  const long before = allocation_count();
   for (auto _ : state) {
     run_chain();
     benchmark::DoNotOptimize(job.hydraulic_horsepower);
     benchmark::ClobberMemory();
   }
-  const long allocated = allocations - before;
+  const long allocated = allocation_count() - before;
   state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated != 0) state.SkipWithError("the calculation chain allocated");
 }
@@ -78,32 +74,3 @@ void BM_CalculationChainManualPipe(benchmark::State& state) {
 BENCHMARK(BM_CalculationChain);
 BENCHMARK(BM_CalculationChainManualPipe);
 BENCHMARK_MAIN();
-
-// The counting replacements of the global allocation functions. Kept out of line so that the
-// compiler sees the pairs of new and delete as they are, malloc and free.
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc{};
-}
-
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}

@@ -10,17 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string_view>
 #include <vector>
 
 #include "screen/video.h"
+#include "support/allocation_counter.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
 namespace {
-
-long allocations = 0;
 
 using Keys = std::vector<PcKey>;
 
@@ -153,8 +151,8 @@ struct PassFeeder {
 
   void end_of_pass() {
     ++passes_done;
-    if (passes_done == snapshot_after) early = {resident_bytes(), allocations};
-    if (passes_done == passes_wanted) late = {resident_bytes(), allocations};
+    if (passes_done == snapshot_after) early = {resident_bytes(), allocation_count()};
+    if (passes_done == passes_wanted) late = {resident_bytes(), allocation_count()};
     script = choose_script(passes_done);
     index = 0;
   }
@@ -215,33 +213,4 @@ int main() {
   if (grew) std::fprintf(stderr, "resident memory grew\n");
   if (allocated != 0) std::fprintf(stderr, "passes allocated\n");
   return grew || allocated != 0 ? 1 : 0;
-}
-
-// The counting replacements of the global allocation functions, kept out of line so that the
-// compiler sees the pairs of new and delete as they are, malloc and free.
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc{};
-}
-
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
 }
