@@ -4,23 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "fluid/fluid_properties.h"
-#include "hydraulics/flow.h"
-#include "hydraulics/friction.h"
-#include "hydraulics/losses.h"
 #include "job.h"
 #include "pipe/tables.h"
 #include "support/allocation_counter.h"
+#include "support/headless.h"
 
 namespace {
 
 void run_chain() {
   derive_fluid_properties();
-  compute_kinematic_viscosity();
-  convert_flow_rate();
-  compute_velocity_reynolds();
-  compute_friction_factor();
-  compute_equivalent_length();
-  compute_losses();
+  run_calculation_steps();
 }
 
 // 100 GPM of water through 1000 ft of 2-inch pipe with two gate valves and four elbows.
@@ -39,15 +32,9 @@ void define_job(double nominal_pipe_size_in) {
   job.flow_units = "1";
 }
 
-void load_tables() {
-  tables = BuiltInTables{};
-  load_pipe_table();
-  load_fitting_table_1();
-  load_fitting_table_2();
-}
-
 void measure_chain(benchmark::State& state, double nominal_pipe_size_in) {
-  load_tables();
+  tables = BuiltInTables{};
+  load_built_in_tables();
   define_job(nominal_pipe_size_in);
   const long before = allocation_count();
   for (auto _ : state) {

@@ -6,26 +6,13 @@
 
 #include "driver/restart.h"
 #include "fluid/fluid_properties.h"
-#include "hydraulics/flow.h"
 #include "hydraulics/friction.h"
-#include "hydraulics/losses.h"
 #include "job.h"
 #include "pipe/tables.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
 namespace {
-
-// The calculation steps on the fluid as given. The derivation and its refusals of what the steps
-// have no value for are tested on their own.
-void run_chain() {
-  compute_kinematic_viscosity();
-  convert_flow_rate();
-  compute_velocity_reynolds();
-  compute_friction_factor();
-  compute_equivalent_length();
-  compute_losses();
-}
 
 // 100 GPM of water through 1000 ft of 2-inch schedule 40 commercial steel pipe.
 void define_water_in_2_inch_pipe() {
@@ -51,9 +38,7 @@ class CalculationChain : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_program_state();
-    load_pipe_table();
-    load_fitting_table_1();
-    load_fitting_table_2();
+    load_built_in_tables();
     define_water_in_2_inch_pipe();
   }
 };
@@ -182,12 +167,10 @@ TEST_F(CalculationChain, JobVariablesAfterThePass) {
   for (const ChainCase& c : chain_cases) {
     SCOPED_TRACE(c.name);
     reset_program_state();
-    load_pipe_table();
-    load_fitting_table_1();
-    load_fitting_table_2();
+    load_built_in_tables();
     define_water_in_2_inch_pipe();
     c.change();
-    run_chain();
+    run_calculation_steps();
     for (const Expected& e : c.expected) {
       if (e.tolerance == 0)
         EXPECT_DOUBLE_EQ(job.*e.variable, e.value) << e.name;
@@ -198,19 +181,19 @@ TEST_F(CalculationChain, JobVariablesAfterThePass) {
 }
 
 TEST_F(CalculationChain, UnknownUnitChoicesKeepTheValuesOfThePassBefore) {
-  run_chain();
+  run_calculation_steps();
   const double cst = job.kinematic_viscosity_cst;
   const double cfs = job.flow_rate_cfs;
   job.viscosity = 5;
   job.viscosity_units = "";
   job.flow_rate = 999;
   job.flow_units = "";
-  run_chain();
+  run_calculation_steps();
   EXPECT_EQ(job.kinematic_viscosity_cst, cst);
   EXPECT_EQ(job.flow_rate_cfs, cfs);
   job.viscosity = 50;
   job.viscosity_units = "3";
-  run_chain();
+  run_calculation_steps();
   EXPECT_EQ(job.kinematic_viscosity_cst, cst) << "no conversion at 50 SSU or less";
 }
 
@@ -365,7 +348,7 @@ TEST_F(CalculationChain, NominalSizeSelectsTheKRow) {
   } cases[] = {{0.5, 1}, {1.0, 3}, {2.0, 6}, {8.0, 12}, {24, 19}};
   for (const auto& c : cases) {
     job.nominal_pipe_size_in = c.nominal_size_in;
-    run_chain();
+    run_calculation_steps();
     EXPECT_EQ(job.fitting_size_index, c.row) << c.nominal_size_in;
   }
 }
@@ -376,12 +359,12 @@ TEST_F(CalculationChain, FiveEntrancesCountAsAKOf2Point5WhateverTheSize) {
     job.nominal_pipe_size_in = nominal_size_in;
     job.flush_entrance_count = 5;
     job.other_fitting_count = 0;
-    run_chain();
+    run_calculation_steps();
     const double with_entrances_ft = job.total_equivalent_length_ft;
     job.flush_entrance_count = 0;
     job.other_fitting_count = 1;
     job.other_fitting_k = 2.5;
-    run_chain();
+    run_calculation_steps();
     EXPECT_DOUBLE_EQ(with_entrances_ft, job.total_equivalent_length_ft);
     EXPECT_GT(with_entrances_ft, 1000);
   }
@@ -389,13 +372,13 @@ TEST_F(CalculationChain, FiveEntrancesCountAsAKOf2Point5WhateverTheSize) {
 
 TEST_F(CalculationChain, UnlistedSizeTakesTheKRowOfTheNearestSchedule40Pipe) {
   job.std_elbow_count = 4;
-  run_chain();
+  run_calculation_steps();
   const double listed_size_length_ft = job.total_equivalent_length_ft;
 
   job.nominal_pipe_size_in = 24;  // a pass on another size first: no history may leak
-  run_chain();
+  run_calculation_steps();
   job.nominal_pipe_size_in = 0;  // a manually defined pipe of the 2-inch bore
-  run_chain();
+  run_calculation_steps();
   EXPECT_EQ(job.fitting_size_index, 6);
   EXPECT_EQ(job.total_equivalent_length_ft, listed_size_length_ft);
 
@@ -411,14 +394,14 @@ TEST_F(CalculationChain, UnlistedSizeTakesTheKRowOfTheNearestSchedule40Pipe) {
   for (const auto& c : cases) {
     job.pipe_inside_diameter_in = c.inside_diameter_in;
     job.nominal_pipe_size_in = 2.1;
-    run_chain();
+    run_calculation_steps();
     EXPECT_EQ(job.fitting_size_index, c.row) << c.inside_diameter_in;
   }
 }
 
 TEST_F(CalculationChain, ZeroFlowAndZeroDiameterRunWithoutFaults) {
   job.flow_rate = 0;
-  run_chain();
+  run_calculation_steps();
   EXPECT_EQ(job.reynolds_number, 0);
   EXPECT_TRUE(std::isinf(job.friction_factor));
   EXPECT_EQ(job.total_equivalent_length_ft, 1000);
@@ -426,7 +409,7 @@ TEST_F(CalculationChain, ZeroFlowAndZeroDiameterRunWithoutFaults) {
   define_water_in_2_inch_pipe();
   job.pipe_inside_diameter_in = 0;
   job.nominal_pipe_size_in = 0;
-  run_chain();
+  run_calculation_steps();
   EXPECT_TRUE(std::isinf(job.velocity_fps));
   EXPECT_EQ(job.fitting_size_index, 1);
 }

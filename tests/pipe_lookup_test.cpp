@@ -19,9 +19,7 @@ class PipeLookup : public ::testing::Test {
   void SetUp() override {
     reset_program_state();
     init_key_codes();
-    load_pipe_table();
-    load_fitting_table_1();
-    load_fitting_table_2();
+    load_built_in_tables();
   }
 
   // Runs the check on the given keys; the target of the restart it asks for, if any.

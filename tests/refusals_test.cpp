@@ -50,9 +50,7 @@ class Refusals : public ::testing::Test {
   static void start_over() {
     reset_program_state();
     init_key_codes();
-    load_pipe_table();
-    load_fitting_table_1();
-    load_fitting_table_2();
+    load_built_in_tables();
   }
 
   // The inputs of 100 GPM of water in 1000 ft of 2 inch schedule 40 pipe, ready to calculate.

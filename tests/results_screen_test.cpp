@@ -6,9 +6,6 @@
 
 #include "driver/restart.h"
 #include "fluid/fluid_properties.h"
-#include "hydraulics/flow.h"
-#include "hydraulics/friction.h"
-#include "hydraulics/losses.h"
 #include "job.h"
 #include "pipe/tables.h"
 #include "results/results_screen.h"
@@ -47,9 +44,7 @@ class ResultsScreen : public ::testing::Test {
   // 100 GPM of water through 1000 ft of 2-inch schedule 40 pipe, calculated.
   void SetUp() override {
     reset_program_state();
-    load_pipe_table();
-    load_fitting_table_1();
-    load_fitting_table_2();
+    load_built_in_tables();
     job.project_id = "REFINERY";
     job.pipeline_id = "LINE 7";
     job.fluid_id = "WATER";
@@ -67,12 +62,7 @@ class ResultsScreen : public ::testing::Test {
 
   static void calculate() {
     derive_fluid_properties();
-    compute_kinematic_viscosity();
-    convert_flow_rate();
-    compute_velocity_reynolds();
-    compute_friction_factor();
-    compute_equivalent_length();
-    compute_losses();
+    run_calculation_steps();
   }
 };
 

@@ -10,9 +10,7 @@ class BuiltInData : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_program_state();
-    load_pipe_table();
-    load_fitting_table_1();
-    load_fitting_table_2();
+    load_built_in_tables();
   }
 };
 

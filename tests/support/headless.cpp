@@ -4,6 +4,9 @@
 #include "driver/program.h"
 #include "driver/restart.h"
 #include "entry/key_codes.h"
+#include "hydraulics/flow.h"
+#include "hydraulics/friction.h"
+#include "hydraulics/losses.h"
 #include "job.h"
 #include "pipe/tables.h"
 #include "platform/keyboard.h"
@@ -20,6 +23,21 @@ void reset_program_state() {
   for (Text& label : soft_key_labels) label.clear();
   reset_keyboard();
   memory_platform::reset();
+}
+
+void load_built_in_tables() {
+  load_pipe_table();
+  load_fitting_table_1();
+  load_fitting_table_2();
+}
+
+void run_calculation_steps() {
+  compute_kinematic_viscosity();
+  convert_flow_rate();
+  compute_velocity_reynolds();
+  compute_friction_factor();
+  compute_equivalent_length();
+  compute_losses();
 }
 
 bool run_program_with(const std::vector<PcKey>& script) {
