@@ -150,10 +150,95 @@ TEST_F(PipingScreen, UpAndDownWrapAroundTheNineteenFields) {
   EXPECT_EQ(attribute_at(21, 72), field_attribute) << "Up on field 1 goes to the K field";
   EXPECT_EQ(windows.window_count, 0);
 
+  for (const PcKey& forward : {keys::enter, keys::down}) {
+    SetUp();
+    enter_until_waiting({keys::up, forward});
+    EXPECT_EQ(attribute_at(7, 48), field_attribute) << "the K field goes on to field 1";
+    EXPECT_EQ(windows.window_count, 1);
+  }
+}
+
+TEST_F(PipingScreen, TheSchedulesWindowCoversTheFittingsOnlyWhileTheScheduleIsEdited) {
+  show_piping_screen();
+  const std::array<Cell, screen_rows* screen_cols> drawn = video.cells;
   SetUp();
-  enter_until_waiting({keys::up, keys::enter});
-  EXPECT_EQ(attribute_at(7, 48), field_attribute) << "Enter on the K field goes to field 1";
-  EXPECT_EQ(windows.window_count, 1);
+  enter_until_waiting({keys::enter});
+  EXPECT_EQ(character_at(13, 25), 201) << "the schedules window is up";
+  EXPECT_NE(row_text(16, 5, 37), "Ball Valve, 100% Open........: 0 ");
+
+  // After the schedule the next field's own window (with its shadow) may stand on the screen;
+  // everywhere else the screen is the one drawn, the edited field aside.
+  const struct {
+    PcKey leave;
+    int next_top, next_bottom, next_left, next_right;  // 0: no window follows
+  } cases[] = {{keys::enter, 14, 22, 18, 59},
+               {keys::down, 14, 22, 18, 59},
+               {keys::up, 12, 20, 20, 56},
+               {keys::esc, 0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SetUp();
+    show_piping_screen();
+    memory_platform::add_keys({keys::enter, c.leave});
+    if (c.leave == keys::esc)
+      enter_piping_fields();
+    else
+      EXPECT_THROW(enter_piping_fields(), ScriptEnded);
+    EXPECT_EQ(windows.window_count, c.next_top == 0 ? 0 : 1);
+    for (int row = 11; row <= 23; ++row)
+      for (int col = 1; col <= 80; ++col) {
+        const bool under_next_window =
+            row >= c.next_top && row <= c.next_bottom && col >= c.next_left && col <= c.next_right;
+        const bool edited_field = (row == 9 || row == 7) && col >= 48 && col <= 55;
+        if (under_next_window || edited_field) continue;
+        ASSERT_EQ(cell_at(row, col), drawn[(row - 1) * 80 + col - 1]) << row << "," << col;
+      }
+  }
+}
+
+TEST_F(PipingScreen, EscInTheFirstFieldEndsTheStepAndRecomputesTheSize) {
+  job.nominal_pipe_size_text = "1.25";
+  job.nominal_pipe_size_in = 0;  // refused by the check of the pass before
+  job.pipe_schedule = 80;
+  job.absolute_roughness_text = "";
+  job.absolute_roughness_ft = 0.00015;
+  job.straight_length_ft = 250;
+  job.plug_valve_count = 2;
+  show_piping_screen();
+  memory_platform::add_keys({keys::esc});
+  enter_piping_fields();
+  EXPECT_EQ(job.nominal_pipe_size_in, 1.25);
+  EXPECT_EQ(job.pipe_schedule, 80);
+  EXPECT_EQ(job.absolute_roughness_ft, 0) << "the empty roughness text is read again";
+  EXPECT_EQ(job.straight_length_ft, 250);
+  EXPECT_EQ(job.plug_valve_count, 2);
+  EXPECT_EQ(windows.window_count, 0);
+}
+
+TEST_F(PipingScreen, FieldsTakeDecimalSizesUpToTheirWidth) {
+  const struct {
+    std::string size_typed;
+    std::string count_typed;
+    std::string size_text;
+    double size_in;
+    std::int16_t count;
+    int beeps;
+  } cases[] = {
+      {"0.75", "12", "0.75", 0.75, 12, 0},
+      {"1.25", "999", "1.25", 1.25, 999, 0},
+      {"10.000", "1234", "10.00", 10, 123, 2},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    show_piping_screen();
+    std::vector<PcKey> script = typed(c.size_typed) + std::vector<PcKey>(4, keys::enter);
+    script = script + typed(c.count_typed) + std::vector{keys::esc};  // the gate valves
+    memory_platform::add_keys(script);
+    enter_piping_fields();
+    EXPECT_EQ(job.nominal_pipe_size_text, c.size_text) << c.size_typed;
+    EXPECT_EQ(job.nominal_pipe_size_in, c.size_in) << c.size_typed;
+    EXPECT_EQ(job.gate_valve_count, c.count) << c.count_typed;
+    EXPECT_EQ(memory_platform::beeps(), c.beeps) << c.size_typed;
+  }
 }
 
 TEST_F(PipingScreen, EscStoresTheFieldAndConvertsTheTexts) {
@@ -188,6 +273,11 @@ TEST_F(PipingScreen, EveryFieldStoresIntoItsOwnVariable) {
   EXPECT_EQ(job.flush_entrance_count, 13);
   EXPECT_EQ(job.other_fitting_count, 14);
   EXPECT_EQ(job.other_fitting_k, 3.5);
+
+  // Plug valve and flush entrance share row 18: each count comes back on its own line.
+  show_piping_screen();
+  EXPECT_EQ(row_text(18, 5, 37), "Plug Valve, 100% Open........: 6 ");
+  EXPECT_EQ(row_text(18, 42, 74), "Flush Entrance, Sharp edged.: 13 ");
 }
 
 }  // namespace
