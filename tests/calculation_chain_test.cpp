@@ -87,6 +87,15 @@ const ChainCase chain_cases[] = {
        job.density_lb_ft3 = 31.185;
      },
      {EXPECTED(kinematic_viscosity_cst, 2, 0), EXPECTED(mass_flow_lb_min, 833.712 / 2, 5e-4)}},
+    {"1 cP, specific gravity 0.8 and density 60",
+     [] {
+       job.viscosity_units = "1";
+       job.specific_gravity = 0.8;
+       job.density_lb_ft3 = 60;
+     },
+     {EXPECTED(kinematic_viscosity_cst, 62.37 / 60, 0),
+      EXPECTED(mass_flow_lb_min, 60 * 0.2227866 * 60, 5e-4),
+      EXPECTED(friction_head_ft, 173.9487, 5e-5), EXPECTED(pressure_loss_psi, 72.4786, 5e-5)}},
     {"75 SSU",
      [] {
        job.viscosity = 75;

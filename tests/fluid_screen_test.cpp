@@ -75,14 +75,30 @@ TEST_F(FluidScreen, ShowsTheValuesOfThePassBefore) {
   EXPECT_EQ(row_text(17, 46, 46), "1");
 }
 
-TEST_F(FluidScreen, UpOnTheFirstFieldGoesToTheLastAndEnterOnTheLastToTheFirst) {
+TEST_F(FluidScreen, UpOnTheFirstFieldGoesToTheLastAndEnterOrDownOnTheLastToTheFirst) {
   enter_until_waiting({keys::up});
   EXPECT_EQ(attribute_at(17, 46), field_attribute) << "flow units edited";
   EXPECT_EQ(attribute_at(8, 46), 0x17);
 
-  SetUp();
-  enter_until_waiting({keys::up, keys::enter});
-  EXPECT_EQ(attribute_at(8, 46), field_attribute) << "type of fluid edited";
+  for (const PcKey& forward : {keys::enter, keys::down}) {
+    SetUp();
+    enter_until_waiting({keys::up, forward});
+    EXPECT_EQ(attribute_at(8, 46), field_attribute) << "type of fluid edited";
+  }
+}
+
+TEST_F(FluidScreen, SpecificGravityShowsFourDecimalsOrItsOverflowMarker) {
+  const struct {
+    double specific_gravity;
+    std::string shown;
+  } cases[] = {{0.85, "0.8500 "}, {9.99994, "9.9999 "}, {10, "%10    "}, {12.5, "%12.5  "}};
+  for (const auto& c : cases) {
+    SetUp();
+    job.specific_gravity = c.specific_gravity;
+    show_fluid_screen();
+    EXPECT_EQ(row_text(13, 45, 51), c.shown) << c.specific_gravity;
+    EXPECT_EQ(row_text(13, 55, 66), "\xBF   ONLY ONE") << c.specific_gravity;
+  }
 }
 
 TEST_F(FluidScreen, EveryFieldStoresIntoItsVariableAndTheTextsBecomeNumbers) {

@@ -97,6 +97,16 @@ TEST_F(ResultsScreen, ShowsEveryLineAtItsRowAndColumn) {
   EXPECT_EQ(job.viscosity_units_label, "[cs]");
 }
 
+TEST_F(ResultsScreen, EmptyIdentifiersLeaveTheirLabelsAlone) {
+  job.project_id = "";
+  job.pipeline_id = "";
+  job.fluid_id = "";
+  show_results_and_strike_a_key();
+  EXPECT_EQ(row_text(6), row_of({{25, "PROJECT ID ...: "}}));
+  EXPECT_EQ(row_text(7), row_of({{25, "PIPELINE ID ..: "}}));
+  EXPECT_EQ(row_text(15), row_of({{25, "FLUID ID .....: "}}));
+}
+
 TEST_F(ResultsScreen, UnitLabelsFollowTheChoices) {
   const struct {
     const char* flow_units;
