@@ -127,6 +127,46 @@ TEST_F(PipingScreen, TheFirstThreeFieldsShowTheirHelpWindows) {
   }
 }
 
+// Every text line of the three help windows at its screen position, and the frame's far corner.
+struct HelpLine {
+  int field;
+  int row;
+  int col;
+  std::string text;
+};
+
+TEST_F(PipingScreen, EveryHelpLineStandsAtItsPlaceInsideItsFrame) {
+  const HelpLine lines[] = {
+      {1, 13, 24, "0.5, 0.75, 1.0, 1.25, 1.5, 2.0,"},
+      {1, 14, 24, "2.5, 3.0, 4, 5, 6, 8, 10, 12,"},
+      {1, 15, 24, "14, 16, 18, 20, and 24."},
+      {1, 17, 24, "Other pipe sizes can be entered"},
+      {1, 18, 35, "manually."},
+      {1, 19, 56, "\xBC"},
+      {2, 14, 27, "10, 20, 30, 40, 60, 80"},
+      {2, 15, 27, "100, 120, 140 and 160."},
+      {2, 16, 28, "Other pipe schedules may"},
+      {2, 17, 30, "be entered manually."},
+      {2, 19, 27, "Not all schedules available"},
+      {2, 20, 31, "for all pipe sizes."},
+      {2, 21, 56, "\xBC"},
+      {3, 15, 22, "Drawn Tubing............... 0.000005"},
+      {3, 16, 22, "Steel or wrought iron...... 0.00015"},
+      {3, 17, 22, "Cast Iron, asphalt dipped . 0.0004"},
+      {3, 18, 22, "Cast Iron, uncoated ....... 0.0085"},
+      {3, 19, 22, "Concrete .................. 0.001"},
+      {3, 20, 22, "Riveted Steel ............. 0.003"},
+      {3, 21, 59, "\xBC"},
+  };
+  for (const HelpLine& line : lines) {
+    SetUp();
+    enter_until_waiting(std::vector<PcKey>(line.field - 1, keys::enter));
+    const int last_col = line.col + static_cast<int>(line.text.size()) - 1;
+    EXPECT_EQ(row_text(line.row, line.col, last_col), line.text) << line.field << ": " << line.row;
+    EXPECT_EQ(attribute_at(line.row, line.col), window_attribute) << line.field << ": " << line.row;
+  }
+}
+
 TEST_F(PipingScreen, AHelpWindowIsGoneOnceItsFieldEndsByAnyKey) {
   show_piping_screen();
   const std::array<Cell, screen_rows* screen_cols> drawn = video.cells;
