@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/restart.h"
+#include "driver/traps.h"
 #include "entry/entry_points.h"
 #include "entry/field_loop.h"
 #include "entry/key_codes.h"
@@ -81,6 +83,14 @@ TEST_F(EntryPoints, ChoiceRefusesACharacterOutsideItsList) {
     EXPECT_EQ(attribute_at(8, 46), c.returned ? normal_attribute : editing_attribute);
     EXPECT_EQ(attribute_at(8, 47), 0x07) << "one cell wide";
   }
+}
+
+TEST_F(EntryPoints, ChoiceAbandonedByARestartKeepsTheRefusedCharacter) {
+  install_key_traps();
+  memory_platform::add_keys(typed("4") + std::vector{keys::f10, keys::enter});
+  EXPECT_THROW(enter_choice(exit_keys(), 46, 8, text, exit_key, "123"), RestartPass);
+  EXPECT_EQ(text.view(), "4");
+  EXPECT_EQ(memory_platform::beeps(), 0) << "the check never ran";
 }
 
 TEST_F(EntryPoints, ChoiceTakesLowerCaseKeysForCapitalChoices) {

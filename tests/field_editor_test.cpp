@@ -82,6 +82,7 @@ TEST_F(FieldEditor, RealFieldEditsCalculatorStyle) {
       {"that zero is not a digit", 0.5, typed("3"), "    3.50", 53},
       {"decimal replaced", 12.57, typed(".3"), "   12.37", 55},
       {"decimal backed out writes zero", 12.57, typed(".3") + backspace, "   12.07", 54},
+      {"second decimal backed out", 1000, typed(".57") + backspace, " 1000.50", 55},
       {"negative shows its sign", -2.5, {}, "   -2.50", 53},
       {"back from decimals to the point", 12.5, typed(".") + backspace, "   12.50", 53},
   };

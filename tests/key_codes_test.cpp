@@ -92,7 +92,7 @@ TEST_F(KeyReader, LetsThroughOnlyTheDataKeysOfTheFieldKind) {
       {"R", 0, typed("x7"), "7"},
       {"R", 0, typed("q") + std::vector{keys::backspace}, "\b"},
       {"R", 1, typed("..5"), "5"},
-      {"I", 0, typed(".a-9"), "9"},
+      {"I", 0, typed(".a-") + std::vector{keys::tab} + typed("9"), "9"},
       {"N", 0, typed(". x") + std::vector{keys::tab, keys::backspace}, "\b"},
       {"C", 0, {keys::tab}, "\t"},
       {"C", 0, typed(" "), " "},
@@ -134,9 +134,12 @@ TEST_F(KeyReader, ExtendedKeysAreReducedToTheirCodeAndCountOnlyAsExitKeys) {
   EXPECT_EQ(down.key, key_codes.key_down.view());
   EXPECT_EQ(down.is_exit, 1);
 
-  const Read after_dropped = read({keys::left, keys::right, keys::home, keys::end, keys::pgup,
-                                   keys::pgdn, keys::f2, keys::f9, PcKey::plain('x')},
-                                  "C", 0, exit_keys());
+  std::vector<PcKey> unlisted = {keys::left, keys::right, keys::home,
+                                 keys::end,  keys::pgup,  keys::pgdn};
+  for (char code = keys::f2.chars[1]; code <= keys::f9.chars[1]; ++code)
+    unlisted.push_back(PcKey::extended(code));
+  unlisted.push_back(PcKey::plain('x'));
+  const Read after_dropped = read(unlisted, "C", 0, exit_keys());
   EXPECT_EQ(after_dropped.key, "X");
   EXPECT_EQ(after_dropped.is_exit, 0);
   EXPECT_EQ(memory_platform::beeps(), 0);
