@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "driver/restart.h"
+#include "driver/traps.h"
 #include "entry/field_editor.h"
 #include "entry/key_codes.h"
 #include "screen/video.h"
+#include "screen/windows.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
@@ -265,6 +268,92 @@ TEST_F(FieldEditor, TextFieldEditsInPlace) {
     expect_attribute(48 + c.width, 48 + c.width, untouched_attribute);
     EXPECT_EQ(memory_platform::beeps(), c.beeps);
   }
+}
+
+// The help window (rows 5 to 14, columns 20 to 59) covers the fields at column 48 of row 10.
+TEST_F(FieldEditor, EditingGoesOnWhereItWasAfterTheHelp) {
+  const struct {
+    std::string what;
+    std::string kind;
+    int width;
+    std::vector<PcKey> typed_before, typed_after;
+    std::string shown_after_the_help;
+    int cursor_col_after_the_help;
+    std::string shown_at_the_end;
+    double stored_real;
+    std::string stored_text;
+  } cases[] = {
+      {"real", "R", 8, typed("5"), typed(".7") + enter, "  125.00", 53, "  125.70", 125.7, "A"},
+      {"text", "C", 5, typed("b"), typed("c") + enter, "AB   ", 50, "ABC  ", 12, "ABC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    install_key_traps();
+    real = 12;
+    text = "A";
+    // The keys after the help come from a source, which first looks at the field.
+    std::string after_the_help;
+    int cursor_col_after_the_help = 0;
+    std::uint8_t attribute_after_the_help = 0;
+    std::size_t next_key = 0;
+    memory_platform::use_key_source([&](PcKey& key) {
+      if (next_key == 0) {
+        EXPECT_EQ(windows.window_count, 0);
+        after_the_help = row_text(field_row, 48, 47 + c.width);
+        cursor_col_after_the_help = video.cursor_col;
+        attribute_after_the_help = video.current_attribute;
+      }
+      if (next_key == c.typed_after.size()) return false;
+      key = c.typed_after[next_key++];
+      return true;
+    });
+    ASSERT_TRUE(edit(c.typed_before + std::vector{keys::f1, keys::esc}, c.width, 48, c.kind));
+    memory_platform::use_key_source(nullptr);
+    EXPECT_EQ(after_the_help, c.shown_after_the_help);
+    EXPECT_EQ(cursor_col_after_the_help, c.cursor_col_after_the_help);
+    EXPECT_EQ(attribute_after_the_help, editing_attribute);
+    EXPECT_EQ(real, c.stored_real);
+    EXPECT_EQ(text.view(), c.stored_text);
+    EXPECT_EQ(row_text(field_row, 48, 47 + c.width), c.shown_at_the_end);
+    expect_attribute(48, 47 + c.width, normal_attribute);
+  }
+}
+
+// F10 and any answer but "x" start the pass again in the middle of the field.
+TEST_F(FieldEditor, ARestartAbandonsTheField) {
+  const struct {
+    std::string what;
+    std::string kind;
+    std::vector<PcKey> typed_before;
+    double stored_real;
+    std::int16_t stored_integer;
+  } cases[] = {
+      {"real keeps its old value", "R", typed("5.7"), 14.696, 40},
+      {"integer keeps its old value", "I", typed("0"), 14.696, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    install_key_traps();
+    real = 14.696;
+    integer = 40;
+    memory_platform::add_keys(c.typed_before + std::vector{keys::f10, keys::enter});
+    EXPECT_THROW(
+        edit_field(exit_keys(), 5, 48, field_row, "#", c.kind, text, real, integer, exit_key),
+        RestartPass);
+    EXPECT_EQ(real, c.stored_real);
+    EXPECT_EQ(integer, c.stored_integer);
+  }
+}
+
+TEST_F(FieldEditor, ARestartLeavesATextFieldWithWhatWasTyped) {
+  install_key_traps();
+  text = "AB";
+  memory_platform::add_keys(typed("c") + std::vector{keys::f10, keys::enter});
+  EXPECT_THROW(edit_field(exit_keys(), 5, 48, field_row, "#", "C", text, real, integer, exit_key),
+               RestartPass);
+  EXPECT_EQ(text.view(), "ABC");
 }
 
 TEST_F(FieldEditor, TextDefaultLongerThanTheFieldShowsOnlyWhatFits) {
