@@ -142,3 +142,25 @@ TEST_F(FluidScreen, AChoiceOutsideItsListIsRefusedWithABeep) {
 }
 
 }  // namespace
+
+namespace {
+
+using Script = std::vector<PcKey>;
+
+TEST(FluidInAPass, AGasGivenNoViscosityShowsTheDefaultAndItsUnitsNextPass) {
+  const Script next = {keys::enter};
+  const Script done = {keys::esc};
+  const Script title_and_project = {keys::enter, keys::esc};
+  const Script piping = typed("2") + next + next + next + typed("1000") + done;
+  const Script gas = typed("2") + next + next + next + next + next + next + typed("0.0764") + next +
+                     typed("100") + next + typed("4") + done;
+  const Script results_then_piping = {keys::enter, keys::esc};
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(title_and_project + piping + gas + results_then_piping));
+  EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
+  EXPECT_EQ(row_text(11, 45, 50), " .019 ");
+  EXPECT_EQ(row_text(12, 46, 46), "1");
+  EXPECT_EQ(job.viscosity_text, "") << "the typed text stays empty";
+}
+
+}  // namespace
