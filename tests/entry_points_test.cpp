@@ -25,16 +25,11 @@ class EntryPoints : public ::testing::Test {
     init_key_codes();
   }
 
-  std::string exit_keys() const {
-    return std::string(key_codes.key_up.view()) + std::string(key_codes.key_down.view()) +
-           std::string(key_codes.key_enter.view()) + std::string(key_codes.key_esc.view());
-  }
-
   // A fluid type field: column 46, row 8, choices 1 to 3. True when it returned.
   bool choose(const std::vector<PcKey>& script) {
     memory_platform::add_keys(script);
     try {
-      enter_choice(exit_keys(), 46, 8, text, exit_key, "123");
+      enter_choice(field_exit_keys(), 46, 8, text, exit_key, "123");
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -88,42 +83,42 @@ TEST_F(EntryPoints, ChoiceRefusesACharacterOutsideItsList) {
 TEST_F(EntryPoints, ChoiceAbandonedByARestartKeepsTheRefusedCharacter) {
   install_key_traps();
   memory_platform::add_keys(typed("4") + std::vector{keys::f10, keys::enter});
-  EXPECT_THROW(enter_choice(exit_keys(), 46, 8, text, exit_key, "123"), RestartPass);
+  EXPECT_THROW(enter_choice(field_exit_keys(), 46, 8, text, exit_key, "123"), RestartPass);
   EXPECT_EQ(text.view(), "4");
   EXPECT_EQ(memory_platform::beeps(), 0) << "the check never ran";
 }
 
 TEST_F(EntryPoints, ChoiceTakesLowerCaseKeysForCapitalChoices) {
   memory_platform::add_keys(typed("b") + std::vector{keys::enter});
-  enter_choice(exit_keys(), 46, 8, text, exit_key, "AB");
+  enter_choice(field_exit_keys(), 46, 8, text, exit_key, "AB");
   EXPECT_EQ(text.view(), "B");
 }
 
 TEST_F(EntryPoints, EachEditsItsKindAtColumnThenRow) {
   double real = 14.696;
   memory_platform::add_keys({keys::enter});
-  enter_real(exit_keys(), 7, 45, 9, real, exit_key);
+  enter_real(field_exit_keys(), 7, 45, 9, real, exit_key);
   EXPECT_EQ(real, 14.696);
   EXPECT_EQ(row_text(9, 45, 51), "  14.70");
 
   std::int16_t count = 0;
   memory_platform::add_keys({keys::enter});
-  enter_integer(exit_keys(), 3, 36, 13, count, exit_key);
+  enter_integer(field_exit_keys(), 3, 36, 13, count, exit_key);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(row_text(13, 36, 38), "   ");
   memory_platform::add_keys(typed("1.2") + std::vector{keys::down});
-  enter_integer(exit_keys(), 3, 36, 13, count, exit_key);
+  enter_integer(field_exit_keys(), 3, 36, 13, count, exit_key);
   EXPECT_EQ(count, 12);
   EXPECT_EQ(exit_key.view(), key_codes.key_down.view());
 
   memory_platform::add_keys(typed("a1b2") + std::vector{keys::enter});
-  enter_text(exit_keys(), 6, 42, 10, "#", text, exit_key, 1);
+  enter_text(field_exit_keys(), 6, 42, 10, "#", text, exit_key, 1);
   EXPECT_EQ(text.view(), "12");
   EXPECT_EQ(row_text(10, 42, 47), "12    ");
 
   text.clear();
   memory_platform::add_keys(typed("water") + std::vector{keys::enter});
-  enter_text(exit_keys(), 25, 38, 12, "#", text, exit_key, 0);
+  enter_text(field_exit_keys(), 25, 38, 12, "#", text, exit_key, 0);
   EXPECT_EQ(text.view(), "WATER");
   EXPECT_EQ(row_text(12, 38, 43), "WATER ");
 }
@@ -162,7 +157,8 @@ TEST_F(EntryPoints, FieldLoopWrapsAroundAndEndsOnEsc) {
     fake = FakeScreen{{}, {}, c.exit_keys};
     EXPECT_EQ(run_field_loop(c.field_count, edit_fake_field), c.fields_edited.back());
     EXPECT_EQ(fake.fields_edited, c.fields_edited);
-    for (const std::string& keys_given : fake.exit_keys_seen) EXPECT_EQ(keys_given, exit_keys());
+    for (const std::string& keys_given : fake.exit_keys_seen)
+      EXPECT_EQ(keys_given, field_exit_keys());
   }
 }
 

@@ -35,17 +35,13 @@ class FieldEditor : public ::testing::Test {
     init_key_codes();
   }
 
-  std::string exit_keys() const {
-    return std::string(key_codes.key_up.view()) + std::string(key_codes.key_down.view()) +
-           std::string(key_codes.key_enter.view()) + std::string(key_codes.key_esc.view());
-  }
-
   // Edits one field on the script; true when an exit key ended it, false when the script ran
   // out in the middle of the editing.
   bool edit(const std::vector<PcKey>& script, int width, int column, std::string_view kind) {
     memory_platform::add_keys(script);
     try {
-      edit_field(exit_keys(), width, column, field_row, "#", kind, text, real, integer, exit_key);
+      edit_field(field_exit_keys(), width, column, field_row, "#", kind, text, real, integer,
+                 exit_key);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -340,7 +336,7 @@ TEST_F(FieldEditor, ARestartAbandonsTheField) {
     integer = 40;
     memory_platform::add_keys(c.typed_before + std::vector{keys::f10, keys::enter});
     EXPECT_THROW(
-        edit_field(exit_keys(), 5, 48, field_row, "#", c.kind, text, real, integer, exit_key),
+        edit_field(field_exit_keys(), 5, 48, field_row, "#", c.kind, text, real, integer, exit_key),
         RestartPass);
     EXPECT_EQ(real, c.stored_real);
     EXPECT_EQ(integer, c.stored_integer);
@@ -351,8 +347,9 @@ TEST_F(FieldEditor, ARestartLeavesATextFieldWithWhatWasTyped) {
   install_key_traps();
   text = "AB";
   memory_platform::add_keys(typed("c") + std::vector{keys::f10, keys::enter});
-  EXPECT_THROW(edit_field(exit_keys(), 5, 48, field_row, "#", "C", text, real, integer, exit_key),
-               RestartPass);
+  EXPECT_THROW(
+      edit_field(field_exit_keys(), 5, 48, field_row, "#", "C", text, real, integer, exit_key),
+      RestartPass);
   EXPECT_EQ(text.view(), "ABC");
 }
 

@@ -17,11 +17,6 @@ class KeyReader : public ::testing::Test {
     init_key_codes();
   }
 
-  std::string exit_keys() const {
-    return std::string(key_codes.key_up.view()) + std::string(key_codes.key_down.view()) +
-           std::string(key_codes.key_enter.view()) + std::string(key_codes.key_esc.view());
-  }
-
   struct Read {
     std::string key;
     int is_exit;
@@ -100,7 +95,7 @@ TEST_F(KeyReader, LetsThroughOnlyTheDataKeysOfTheFieldKind) {
   };
   for (const auto& c : cases) {
     memory_platform::reset();
-    const Read r = read(c.script, c.kind, c.no_point, exit_keys());
+    const Read r = read(c.script, c.kind, c.no_point, field_exit_keys());
     EXPECT_EQ(r.key, c.accepted) << c.kind << c.no_point;
     EXPECT_EQ(r.is_exit, 0);
     EXPECT_EQ(memory_platform::keys_left(), 0);
@@ -110,7 +105,7 @@ TEST_F(KeyReader, LetsThroughOnlyTheDataKeysOfTheFieldKind) {
 
 TEST_F(KeyReader, EnterAndEscAreExitKeysOnlyWhenListed) {
   for (const PcKey key : {keys::enter, keys::esc}) {
-    const Read listed = read({key}, "R", 0, exit_keys());
+    const Read listed = read({key}, "R", 0, field_exit_keys());
     EXPECT_EQ(listed.key, std::string(1, key.chars[0]));
     EXPECT_EQ(listed.is_exit, 1);
 
@@ -126,11 +121,11 @@ TEST_F(KeyReader, EnterAndEscAreExitKeysOnlyWhenListed) {
 }
 
 TEST_F(KeyReader, ExtendedKeysAreReducedToTheirCodeAndCountOnlyAsExitKeys) {
-  const Read up = read({keys::up}, "C", 0, exit_keys());
+  const Read up = read({keys::up}, "C", 0, field_exit_keys());
   EXPECT_EQ(up.key, key_codes.key_up.view());
   EXPECT_EQ(up.is_exit, 1);
 
-  const Read down = read({keys::down}, "R", 1, exit_keys());
+  const Read down = read({keys::down}, "R", 1, field_exit_keys());
   EXPECT_EQ(down.key, key_codes.key_down.view());
   EXPECT_EQ(down.is_exit, 1);
 
@@ -139,28 +134,28 @@ TEST_F(KeyReader, ExtendedKeysAreReducedToTheirCodeAndCountOnlyAsExitKeys) {
   for (char code = keys::f2.chars[1]; code <= keys::f9.chars[1]; ++code)
     unlisted.push_back(PcKey::extended(code));
   unlisted.push_back(PcKey::plain('x'));
-  const Read after_dropped = read(unlisted, "C", 0, exit_keys());
+  const Read after_dropped = read(unlisted, "C", 0, field_exit_keys());
   EXPECT_EQ(after_dropped.key, "X");
   EXPECT_EQ(after_dropped.is_exit, 0);
   EXPECT_EQ(memory_platform::beeps(), 0);
 }
 
 TEST_F(KeyReader, ExtendedCodesAreUpperCasedToo) {
-  const Read alt_f1 = read({PcKey::extended('h')}, "C", 0, exit_keys());
+  const Read alt_f1 = read({PcKey::extended('h')}, "C", 0, field_exit_keys());
   EXPECT_EQ(alt_f1.key, key_codes.key_up.view());
   EXPECT_EQ(alt_f1.is_exit, 1);
-  const Read alt_f9 = read({PcKey::extended('p')}, "R", 0, exit_keys());
+  const Read alt_f9 = read({PcKey::extended('p')}, "R", 0, field_exit_keys());
   EXPECT_EQ(alt_f9.key, key_codes.key_down.view());
   EXPECT_EQ(alt_f9.is_exit, 1);
 }
 
 TEST_F(KeyReader, ALetterIsNeverTakenForTheExtendedKeyOfTheSameCode) {
   for (const char* letter : {"H", "h", "P"}) {
-    const Read r = read(typed(letter), "C", 0, exit_keys());
+    const Read r = read(typed(letter), "C", 0, field_exit_keys());
     EXPECT_EQ(r.is_exit, 0) << letter;
     EXPECT_EQ(r.key, std::string(1, static_cast<char>(std::toupper(letter[0]))));
   }
-  const Read numeric = read(typed("H3"), "I", 0, exit_keys());
+  const Read numeric = read(typed("H3"), "I", 0, field_exit_keys());
   EXPECT_EQ(numeric.key, "3") << "dropped, not an exit";
 }
 
@@ -168,7 +163,7 @@ TEST_F(KeyReader, WaitsOnWhenTheScriptHoldsOnlyDroppedKeys) {
   memory_platform::add_keys(typed("ab") + std::vector{keys::left});
   Text key;
   int is_exit = 0;
-  EXPECT_THROW(read_field_key(key, is_exit, exit_keys(), "R", 0), ScriptEnded);
+  EXPECT_THROW(read_field_key(key, is_exit, field_exit_keys(), "R", 0), ScriptEnded);
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ void reset_program_state() {
   memory_platform::reset();
 }
 
+std::string field_exit_keys() {
+  return std::string(key_codes.key_up.view()) + std::string(key_codes.key_down.view()) +
+         std::string(key_codes.key_enter.view()) + std::string(key_codes.key_esc.view());
+}
+
 void load_built_in_tables() {
   load_pipe_table();
   load_fitting_table_1();

@@ -8,6 +8,8 @@
 
 // Every global of the program back to its state at program start, and an empty key script.
 void reset_program_state();
+// The exit keys every field of the screens takes: Up, Down, Enter and Esc (after init_key_codes).
+std::string field_exit_keys();
 // The three built-in tables, as start-up loads them.
 void load_built_in_tables();
 // The calculation steps of a pass on the fluid as derived: kinematic viscosity to the losses.
