@@ -33,7 +33,12 @@ const FreeCase free_cases[] = {
     {14.696, " 14.696 "},
     {0.0005, " .0005 "},
     {-0.25, "-.25 "},
-    {0.1 + 0.2, " .3 "},
+    // The shortest decimal that reads back as the value: what the user typed.
+    {8.3, " 8.3 "},
+    {8.2, " 8.2 "},
+    {0.56, " .56 "},
+    {0.07, " .07 "},
+    {0.1 + 0.2, " .3 "},  // 17 digits, the 17th (a 4) rounds off
     {1.0 / 3, " .3333333333333333 "},
     {5.0 / 9, " .5555555555555556 "},  // the 17th digit rounds up
     {1e16, " 10000000000000000 "},     // 17 positions before the point
@@ -46,13 +51,13 @@ const FreeCase free_cases[] = {
     {1e-17, " 1E-17 "},
     {1.5e-16, " 1.5E-16 "},
     {0.01234567890123456, " 1.234567890123456E-02 "},
-    {5e-324, " 4.940656458412465E-324 "},
+    {5e-324, " 5E-324 "},
     {not_a_number, " NAN "},
     {infinity, " INF "},
     {-infinity, "-INF "},
 };
 
-TEST(FreeFormat, WritesSixteenSignificantDigitsPlainOrInExponentForm) {
+TEST(FreeFormat, WritesTheShortestDecimalOfAtMostSixteenDigitsPlainOrInExponentForm) {
   for (const FreeCase& c : free_cases) {
     SCOPED_TRACE(exactly(c.value));
     EXPECT_EQ(std::string(free_format(c.value).view()), c.text);
@@ -83,6 +88,12 @@ const TemplateCase template_cases[] = {
     {0, "####.##", "   0.00"},
     {-0.0, "####.##", "   0.00"},
     {0.1 + 0.2, "#.######", "0.300000"},
+    // Decimals enough to show a representation error, if the digits kept one.
+    {8.3, "#.###############", "8.300000000000000"},
+    {8.2, "#.###############", "8.200000000000000"},
+    {0.56, "#.################", "0.5600000000000000"},
+    {0.07, ".#################", ".07000000000000000"},
+    {0.1 + 0.2, ".#################", ".30000000000000000"},
     // Halves round away from zero on the decimal digits, not on the binary value below them.
     {2.675, "####.##", "   2.68"},
     {1.005, "#.##", "1.01"},

@@ -327,11 +327,11 @@ namespace {
 using Script = std::vector<PcKey>;
 
 // From the title screen: no identification, then 100 GPM of water in 1000 ft of 2 inch pipe.
-Script water_pass() {
+Script water_pass(std::string_view length = "1000") {
   const Script next = {keys::enter};
   const Script done = {keys::esc};
   const Script title_and_project = {keys::enter, keys::esc};
-  const Script piping = typed("2") + next + next + next + typed("1000") + done;
+  const Script piping = typed("2") + next + next + next + typed(length) + done;
   const Script fluid = typed("1") + next + next + next + next + next + next + next + typed("100") +
                        next + typed("1") + done;
   return title_and_project + piping + fluid;
@@ -371,6 +371,13 @@ TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
   EXPECT_EQ(row_text(14, 45, 51), " 62.37 ");
   EXPECT_EQ(row_text(16, 45, 49), " 100 ");
   EXPECT_EQ(row_text(17, 46, 46), "1");
+}
+
+TEST(WholePass, ATypedLengthComesBackOnTheNextPassAsTyped) {
+  reset_program_state();
+  EXPECT_FALSE(run_program_with(water_pass("8.3") + Script{keys::enter}));
+  EXPECT_EQ(row_text(10, 15, 70),
+            "Length of Straight Pipe [ft]...: 8.3" + std::string(14, ' ') + "{1000}");
 }
 
 }  // namespace

@@ -22,14 +22,22 @@ void round_up(DecimalDigits& number) {
   ++number.exponent;
 }
 
+// Keeps the first kept digits; the next one rounds, halves away from zero.
+void round_to_digits(DecimalDigits& number, int kept) {
+  if (kept >= number.count) return;
+  const bool half_or_more = number.digits[kept] >= '5';
+  number.count = kept;
+  if (half_or_more) round_up(number);
+}
+
 }  // namespace
 
 DecimalDigits decimal_digits(double finite_value) {
-  // The scientific form d.ddddddddddddddde±x, locale-independent and correctly rounded.
+  // The shortest scientific form that reads back as the same double (at most 17 digits), so that
+  // a typed 8.3 stays 8.3 rather than the 8.300000000000001 its binary value rounds to.
   char form[32];
-  const auto end = std::to_chars(form, form + sizeof form, finite_value,
-                                 std::chars_format::scientific, DecimalDigits::most_digits - 1)
-                       .ptr;
+  const auto end =
+      std::to_chars(form, form + sizeof form, finite_value, std::chars_format::scientific).ptr;
   DecimalDigits number;
   const char* p = form;
   if (*p == '-') {
@@ -39,6 +47,7 @@ DecimalDigits decimal_digits(double finite_value) {
   for (; *p != 'e'; ++p)
     if (*p != '.') number.digits[number.count++] = *p;
   std::from_chars(p + 1 + (p[1] == '+'), end, number.exponent);
+  round_to_digits(number, DecimalDigits::most_digits);
   drop_trailing_zeros(number);
   return number;
 }
@@ -50,9 +59,7 @@ void round_to_decimals(DecimalDigits& number, int decimals) {
     number = DecimalDigits{};
     return;
   }
-  const bool half_or_more = number.digits[kept] >= '5';
-  number.count = kept;
-  if (half_or_more) round_up(number);
+  round_to_digits(number, kept);
   drop_trailing_zeros(number);
 }
 

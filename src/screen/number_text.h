@@ -1,6 +1,7 @@
 #pragma once
 // The conversions between numbers and texts that every screen and the built-in data use. The
-// formats work on the value's 16-significant-digit decimal form, never on its binary digits.
+// formats work on the value's shortest round-trip decimal form (at most 16 significant digits),
+// never on its binary digits.
 #include <string_view>
 
 #include "text.h"
