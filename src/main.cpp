@@ -8,6 +8,7 @@
 #include "driver/program.h"
 #include "platform/platform.h"
 #include "services/restart.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -30,12 +31,15 @@ void print_help() {
       "  --version  show the version");
 }
 
-// Returns the program's exit status.
+// Returns the program's exit status. Every end of the program comes through here.
 int run_in_terminal() {
   if (!platform_start()) return exit_usage;
   try {
     run_program();
   } catch (const ProgramEnd&) {
+  } catch (const TerminalEnd& end) {
+    platform_stop();
+    return end.exit_status;
   } catch (const std::exception& error) {
     platform_stop();
     std::fprintf(stderr, "kalvor: unexpected error: %s\n", error.what());
@@ -54,11 +58,11 @@ int run_in_terminal() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     print_help();
-    return 0;
+    return status_after_output(0);
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("kalvor %s\n", program_version);
-    return 0;
+    return status_after_output(0);
   }
   if (argc > 1) {
     print_usage(stderr);

@@ -374,7 +374,7 @@ TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
 }
 
 TEST(WholePass, ATypedLengthComesBackOnTheNextPassAsTyped) {
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(water_pass("8.3") + Script{keys::enter}));
   EXPECT_EQ(row_text(10, 15, 70),
             "Length of Straight Pipe [ft]...: 8.3" + std::string(14, ' ') + "{1000}");

@@ -1,6 +1,7 @@
 #include "entry/key_codes.h"
 
 #include "platform/keyboard.h"
+#include "platform/pc_keys.h"
 
 KeyCodes key_codes;
 
@@ -29,27 +30,26 @@ bool accepted_as_data(const Text& key, std::string_view field_kind, int no_point
 }  // namespace
 
 void init_key_codes() {
-  key_codes.key_f1 = ";";
-  key_codes.key_f2 = "<";
-  key_codes.key_f3 = "=";
-  key_codes.key_f4 = ">";
-  key_codes.key_f5 = "?";
-  key_codes.key_f6 = "@";
-  key_codes.key_f7 = "A";
-  key_codes.key_f8 = "B";
-  key_codes.key_f9 = "C";
-  key_codes.key_f10 = "D";
-  key_codes.key_enter = "\r";
-  key_codes.key_backspace = "\b";
-  key_codes.key_esc = "\x1B";
-  key_codes.key_left = "K";
-  key_codes.key_right = "M";
-  key_codes.key_down = "P";
-  key_codes.key_up = "H";
-  key_codes.key_home = "G";
-  key_codes.key_end = "O";
-  key_codes.key_pgup = "I";
-  key_codes.key_pgdn = "Q";
+  const auto set = [](Text& key_code, char c) {
+    key_code.clear();
+    key_code.push_back(c);
+  };
+  Text* const function_keys[] = {&key_codes.key_f1, &key_codes.key_f2, &key_codes.key_f3,
+                                 &key_codes.key_f4, &key_codes.key_f5, &key_codes.key_f6,
+                                 &key_codes.key_f7, &key_codes.key_f8, &key_codes.key_f9,
+                                 &key_codes.key_f10};
+  for (int i = 0; i < 10; ++i) set(*function_keys[i], static_cast<char>(pc_code::f1 + i));
+  set(key_codes.key_enter, pc_char::enter);
+  set(key_codes.key_backspace, pc_char::backspace);
+  set(key_codes.key_esc, pc_char::esc);
+  set(key_codes.key_left, pc_code::left);
+  set(key_codes.key_right, pc_code::right);
+  set(key_codes.key_down, pc_code::down);
+  set(key_codes.key_up, pc_code::up);
+  set(key_codes.key_home, pc_code::home);
+  set(key_codes.key_end, pc_code::end);
+  set(key_codes.key_pgup, pc_code::pgup);
+  set(key_codes.key_pgdn, pc_code::pgdn);
 }
 
 int char_in_set(std::string_view ch, std::string_view set) {

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "platform/pc_keys.h"
+
 namespace {
 
-constexpr char f1_code = ';';
-constexpr char f10_code = 'D';
-constexpr int typeahead_capacity = 64;
+constexpr int typeahead_capacity = 4096;  // a long paste, all of it
 
 struct Trap {
   TrapHandler handler = nullptr;  // null: not armed
@@ -31,16 +31,19 @@ Trap& trap_of(TrappedKey key) {
 bool take_out_trapped(const PcKey& key) {
   if (key.length != 2 || key.chars[0] != 0) return false;
   Trap* trap = nullptr;
-  if (key.chars[1] == f1_code) trap = &trap_of(TrappedKey::f1);
-  if (key.chars[1] == f10_code) trap = &trap_of(TrappedKey::f10);
+  if (key.chars[1] == pc_code::f1) trap = &trap_of(TrappedKey::f1);
+  if (key.chars[1] == pc_code::f10) trap = &trap_of(TrappedKey::f10);
   if (trap == nullptr || trap->handler == nullptr) return false;
   trap->pending = true;
   return true;
 }
 
-// A full typeahead buffer drops further keys, as the PC's keyboard buffer does.
+// A full typeahead buffer drops further keys with a beep each, as the PC's keyboard buffer does.
 void push_typeahead(const PcKey& key) {
-  if (keyboard.typeahead_count == typeahead_capacity) return;
+  if (keyboard.typeahead_count == typeahead_capacity) {
+    platform_beep();
+    return;
+  }
   const int end = (keyboard.typeahead_start + keyboard.typeahead_count) % typeahead_capacity;
   keyboard.typeahead[end] = key;
   ++keyboard.typeahead_count;

@@ -14,6 +14,12 @@ struct PcKey {
   friend bool operator==(const PcKey&, const PcKey&) = default;
 };
 
+// The terminal session is over: Ctrl-C, SIGTERM or SIGHUP ended it, or the terminal went away.
+// Any platform call may throw it; main gives the terminal back and exits with the status.
+struct TerminalEnd {
+  int exit_status;  // 128 + the signal; 129 (as SIGHUP) for a terminal gone
+};
+
 // Takes over the terminal; false (with a message on stderr) when it cannot.
 bool platform_start();
 // Gives the terminal back as it was. Safe to call more than once.

@@ -1,77 +1,106 @@
-// Keys from the real terminal. Input is read without waiting; the key wait blocks in poll (see
-// terminal_signals.cpp) until input or a signal arrives.
-#include <curses.h>
+// Keys from the real terminal. Standard input is read without blocking whenever the program
+// looks for keys and while it pauses, so that each byte's arrival time is known; the key wait
+// blocks in poll (see terminal_signals.cpp) until input or a signal arrives.
+#include "platform/terminal_input.h"
 
-#include "platform/key_mapping.h"
-#include "platform/platform.h"
-#include "platform/terminal_parts.h"
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "platform/key_decoder.h"
+#include "platform/terminal_screen.h"
 
 namespace {
 
-constexpr std::uint32_t esc = 27;
+constexpr int byte_capacity = 4096;
+constexpr int terminal_gone_status = 129;  // as if SIGHUP had come
 
-// An input read after an Esc that turned out to be a key of its own.
-struct InputState {
-  bool has_pending = false;
-  TerminalInput pending;
+struct TimedByte {
+  std::int64_t arrival_ms;
+  std::uint8_t byte;
 };
 
-InputState input_state;
+struct InputState {
+  KeyDecoder decoder{true, 0};
+  TimedByte bytes[byte_capacity] = {};
+  int start = 0;
+  int count = 0;
+};
 
-bool read_input(TerminalInput& input) {
-  if (input_state.has_pending) {
-    input_state.has_pending = false;
-    input = input_state.pending;
-    return true;
+InputState input;
+
+bool input_waiting() {
+  pollfd source{STDIN_FILENO, POLLIN, 0};
+  return poll(&source, 1, 0) > 0;
+}
+
+void store(const std::uint8_t* bytes, int count, std::int64_t arrival_ms) {
+  for (int i = 0; i < count; ++i) {
+    input.bytes[(input.start + input.count) % byte_capacity] = {arrival_ms, bytes[i]};
+    ++input.count;
   }
-  wint_t value = 0;
-  const int status = wget_wch(stdscr, &value);
-  if (status == ERR) return false;
-  input = {status == KEY_CODE_YES, static_cast<std::uint32_t>(value)};
+}
+
+bool take_stored(TimedByte& stored) {
+  if (input.count == 0) return false;
+  stored = input.bytes[input.start];
+  input.start = (input.start + 1) % byte_capacity;
+  --input.count;
   return true;
 }
 
-// ncurses has already waited the Esc delay for what follows an Esc, so whatever came within it
-// is there to read now.
-PcKey key_after_escape() {
-  TerminalInput next;
-  if (!read_input(next)) return pc_key_for({false, esc});
-  const PcKey pair = pc_key_for_escape_pair(next);
-  if (pair.length != 0) return pair;
-  input_state = {true, next};
-  return pc_key_for({false, esc});
-}
-
-// The next key typed, if any. While the terminal is too small the screen cannot be seen, so what
-// is typed then is dropped.
-bool read_key(PcKey& key) {
-  TerminalInput input;
-  while (read_input(input)) {
-    if (!terminal_large_enough()) continue;
-    key = (!input.is_key_code && input.value == esc) ? key_after_escape() : pc_key_for(input);
-    if (key.length != 0) return true;
-  }
+bool take_decoded(PcKey& key) {
+  // While the terminal is too small the screen cannot be seen, so what is typed then is dropped.
+  while (input.decoder.next_key(key))
+    if (terminal_large_enough()) return true;
   return false;
-}
-
-void take_signals_and_redraw() {
-  if (terminal_take_signals()) terminal_show_screen();
 }
 
 }  // namespace
 
-bool platform_poll_key(PcKey& key) {
-  take_signals_and_redraw();
-  return read_key(key);
+std::int64_t terminal_clock_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-PcKey platform_wait_key() {
-  terminal_take_signals();
-  terminal_show_screen();
-  for (;;) {
-    PcKey key;
-    if (read_key(key)) return key;
-    terminal_block_until_input_or_signal();
-    take_signals_and_redraw();
+void terminal_input_start(bool utf8, int escape_delay) {
+  input.decoder = KeyDecoder(utf8, escape_delay);
+  input.start = input.count = 0;
+}
+
+void terminal_read_input() {
+  while (input.count < byte_capacity && input_waiting()) {
+    std::uint8_t bytes[256];
+    const int room = byte_capacity - input.count;
+    const ssize_t count = read(STDIN_FILENO, bytes, room < 256 ? room : 256);
+    if (count > 0) {
+      store(bytes, static_cast<int>(count), terminal_clock_ms());
+      continue;
+    }
+    // End of file or an error on a terminal that said it had input: the terminal is gone.
+    if (count == 0 || (errno != EINTR && errno != EAGAIN)) throw TerminalEnd{terminal_gone_status};
+    return;
   }
+}
+
+bool terminal_decoded_key(PcKey& key) {
+  if (input.count == 0) terminal_read_input();
+  TimedByte stored{};
+  for (;;) {
+    if (take_decoded(key)) return true;
+    if (!take_stored(stored)) break;
+    input.decoder.take_byte(stored.byte, stored.arrival_ms);
+  }
+  input.decoder.take_time(terminal_clock_ms());
+  return take_decoded(key);
+}
+
+int terminal_input_timeout_ms() {
+  std::int64_t deadline = 0;
+  if (!input.decoder.waiting_until(deadline)) return -1;
+  const std::int64_t left = deadline + 1 - terminal_clock_ms();
+  return left > 0 ? static_cast<int>(left) : 0;
 }

@@ -1,17 +1,16 @@
 // The real terminal's screen: the 80 x 25 cells at the top left, the border colour around them,
 // or a notice when the terminal is too small. Every cell goes into stdscr once per present and
 // ncurses sends only what changed.
-#include <langinfo.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include <curses.h>
 
 #include "platform/cell_style.h"
 #include "platform/cp437.h"
-#include "platform/terminal_parts.h"
+#include "platform/terminal_screen.h"
 #include "video_memory.h"
 
 namespace {
@@ -89,26 +88,59 @@ void write_border() {
   }
 }
 
+// A blank at which the size notice must not break a line: "80 x 25" stays whole.
+constexpr char joined_blank = '\x01';
+constexpr int most_notice_lines = 16;
+
+struct NoticeLines {
+  std::string_view lines[most_notice_lines];
+  int count = 0;
+};
+
+// Adds text broken at blanks into lines of at most width characters (a longer word is cut).
+void wrap_into(NoticeLines& notice, std::string_view text, int width) {
+  while (!text.empty() && notice.count < most_notice_lines) {
+    std::size_t length = text.size();
+    if (static_cast<int>(length) > width) {
+      const std::size_t blank = text.rfind(' ', static_cast<std::size_t>(width));
+      length =
+          (blank == std::string_view::npos || blank == 0) ? static_cast<std::size_t>(width) : blank;
+    }
+    notice.lines[notice.count++] = text.substr(0, length);
+    text.remove_prefix(length);
+    if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+}
+
+void write_notice_line(int line, std::string_view text) {
+  char shown[64];
+  const std::size_t length = text.size() < sizeof shown ? text.size() : sizeof shown - 1;
+  for (std::size_t i = 0; i < length; ++i) shown[i] = text[i] == joined_blank ? ' ' : text[i];
+  const int col = (COLS - static_cast<int>(length)) / 2;
+  mvwaddnstr(stdscr, line, col > 0 ? col : 0, shown, static_cast<int>(length));
+}
+
+// Each sentence on lines of its own, wrapped to the terminal's width.
 void write_size_notice() {
   char size_needed[64];
   char size_now[64];
-  std::snprintf(size_needed, sizeof size_needed, "kalvor needs a terminal of at least %d x %d;",
-                screen_cols, screen_rows);
-  std::snprintf(size_now, sizeof size_now, "this one is %d x %d.", COLS, LINES);
-  const char* lines[] = {size_needed, size_now, "Please enlarge it."};
+  std::snprintf(size_needed, sizeof size_needed, "kalvor needs a terminal of at least %d%cx%c%d;",
+                screen_cols, joined_blank, joined_blank, screen_rows);
+  std::snprintf(size_now, sizeof size_now, "this one is %d%cx%c%d.", COLS, joined_blank,
+                joined_blank, LINES);
+  NoticeLines notice;
+  const char* const sentences[] = {size_needed, size_now, "Please enlarge it."};
+  for (const char* sentence : sentences) wrap_into(notice, sentence, COLS > 0 ? COLS : 1);
   werase(stdscr);
-  const int first_line = (LINES - 3) / 2;
-  for (int i = 0; i < 3; ++i) {
-    const int length = static_cast<int>(std::strlen(lines[i]));
-    const int col = length < COLS ? (COLS - length) / 2 : 0;
-    mvwaddnstr(stdscr, first_line + i, col, lines[i], COLS - col);
-  }
+  const int first_line = (LINES - notice.count) / 2;
+  for (int i = 0; i < notice.count; ++i)
+    write_notice_line((first_line > 0 ? first_line : 0) + i, notice.lines[i]);
 }
 
 }  // namespace
 
-void terminal_init_colours() {
-  screen_state.unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+void terminal_init_screen(bool unicode) {
+  screen_state.unicode = unicode;
   screen_state.colours = colours_available();
   if (screen_state.colours != TerminalColours::none) define_colour_pairs(screen_state.colours);
 }

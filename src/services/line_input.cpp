@@ -1,15 +1,13 @@
 #include "services/line_input.h"
 
 #include "platform/keyboard.h"
+#include "platform/pc_keys.h"
 #include "screen/cursor_output.h"
 #include "video_memory.h"
 
 namespace {
 
-constexpr char enter = 13;
-constexpr char backspace = 8;
-constexpr char esc = 27;
-const PcKey left = PcKey::extended('K');
+const PcKey left = PcKey::extended(pc_code::left);
 
 // The echoed characters end just before the cursor, so the last one is a cell back: at column 80
 // of the row above when the cursor stands at column 1.
@@ -36,13 +34,13 @@ void read_typed_line(Text& line) {
     if (key == left) erase_last_character(line);
     if (key.length != 1) continue;
     switch (key.chars[0]) {
-      case enter:
+      case pc_char::enter:
         end_line();
         return;
-      case backspace:
+      case pc_char::backspace:
         erase_last_character(line);
         break;
-      case esc:
+      case pc_char::esc:
         while (!line.empty()) erase_last_character(line);
         break;
       default:

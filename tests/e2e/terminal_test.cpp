@@ -59,9 +59,10 @@ TEST_F(TitleScreenInTerminal, AKeyLeavesTheTitleScreen) {
   EXPECT_TRUE(session.wait_until_gone(version_line)) << session.dump();
 }
 
+// Ctrl-C ends the program as SIGINT does: status 128 + 2.
 TEST_F(TitleScreenInTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   session.press({"C-c"});
-  EXPECT_TRUE(session.wait_for_output("EXITED:0")) << session.history();
+  EXPECT_TRUE(session.wait_for_output("EXITED:130")) << session.history();
   EXPECT_TRUE(session.wait_for_output("RESTORED")) << session.history();
   EXPECT_EQ(session.pane_format("#{alternate_on}"), "0");
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pc_keys.h"
 #include "platform/platform.h"
 
 struct ScriptEnded {};
@@ -36,20 +37,20 @@ void use_typeahead_source(std::function<bool(PcKey&)> source);
 
 // Named keys for scripts.
 namespace keys {
-inline const PcKey enter = PcKey::plain(13);
-inline const PcKey esc = PcKey::plain(27);
-inline const PcKey backspace = PcKey::plain(8);
-inline const PcKey tab = PcKey::plain(9);
-inline const PcKey up = PcKey::extended('H');
-inline const PcKey down = PcKey::extended('P');
-inline const PcKey left = PcKey::extended('K');
-inline const PcKey right = PcKey::extended('M');
-inline const PcKey home = PcKey::extended('G');
-inline const PcKey end = PcKey::extended('O');
-inline const PcKey pgup = PcKey::extended('I');
-inline const PcKey pgdn = PcKey::extended('Q');
-inline const PcKey f1 = PcKey::extended(';');
-inline const PcKey f2 = PcKey::extended('<');
-inline const PcKey f9 = PcKey::extended('C');
-inline const PcKey f10 = PcKey::extended('D');
+inline const PcKey enter = PcKey::plain(pc_char::enter);
+inline const PcKey esc = PcKey::plain(pc_char::esc);
+inline const PcKey backspace = PcKey::plain(pc_char::backspace);
+inline const PcKey tab = PcKey::plain(pc_char::tab);
+inline const PcKey up = PcKey::extended(pc_code::up);
+inline const PcKey down = PcKey::extended(pc_code::down);
+inline const PcKey left = PcKey::extended(pc_code::left);
+inline const PcKey right = PcKey::extended(pc_code::right);
+inline const PcKey home = PcKey::extended(pc_code::home);
+inline const PcKey end = PcKey::extended(pc_code::end);
+inline const PcKey pgup = PcKey::extended(pc_code::pgup);
+inline const PcKey pgdn = PcKey::extended(pc_code::pgdn);
+inline const PcKey f1 = PcKey::extended(pc_code::f1);
+inline const PcKey f2 = PcKey::extended(static_cast<char>(pc_code::f1 + 1));
+inline const PcKey f9 = PcKey::extended(static_cast<char>(pc_code::f10 - 1));
+inline const PcKey f10 = PcKey::extended(pc_code::f10);
 }  // namespace keys
