@@ -54,4 +54,17 @@ TEST_F(TitleScreen, PromptBlinksOnRow23FromColumn23) {
   EXPECT_EQ(attribute_at(23, 22), normal_attribute);
 }
 
+// The finished please-wait window, text and shadow, reaches the terminal before the tables load.
+TEST(PleaseWaitWindow, IsPresentedWholeWithItsTextAndShadow) {
+  reset_headless_program();
+  bool presented = false;
+  memory_platform::on_present([&] {
+    presented =
+        presented || (row_text(7, 20, 59) == "\xBA PLEASE WAIT, INITIALIZING DATABASE   \xBA" &&
+                      attribute_at(6, 18) == 0 && attribute_at(10, 57) == 0);
+  });
+  run_program_with({PcKey::plain(13)});
+  EXPECT_TRUE(presented);
+}
+
 }  // namespace

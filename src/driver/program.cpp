@@ -11,6 +11,7 @@
 #include "model/losses.h"
 #include "model/tables.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
 #include "screens/fluid_derivation.h"
@@ -58,6 +59,7 @@ void run_steps(const Step* first, const Step* last) {
 void load_under_please_wait_window() {
   open_window(5, 20, 5, 40, 48, 2, 1, 1);
   window_center(2, "PLEASE WAIT, INITIALIZING DATABASE");
+  platform_present();  // the animation showed only the frames; the text must be seen too
   init_key_codes();
   install_key_traps();
   load_pipe_table();

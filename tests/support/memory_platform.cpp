@@ -12,6 +12,7 @@ struct MemoryPlatform {
   int presents = 0;
   std::function<void()> animation_frame_observer;
   std::function<void()> poll_observer;
+  std::function<void()> present_observer;
   std::function<bool(PcKey&)> key_source;
   std::function<bool(PcKey&)> typeahead_source;
 };
@@ -52,6 +53,9 @@ void on_animation_frame(std::function<void()> observer) {
 void on_poll(std::function<void()> observer) {
   state.poll_observer = std::move(observer);
 }
+void on_present(std::function<void()> observer) {
+  state.present_observer = std::move(observer);
+}
 void use_key_source(std::function<bool(PcKey&)> source) {
   state.key_source = std::move(source);
 }
@@ -67,6 +71,7 @@ bool platform_start() {
 void platform_stop() {}
 void platform_present() {
   ++state.presents;
+  if (state.present_observer) state.present_observer();
 }
 void platform_animation_frame() {
   ++state.animation_frames;

@@ -23,9 +23,11 @@ int beeps();
 const std::vector<int>& slept_ticks();
 int animation_frames();
 int presents();
-// Runs the observer at every animation frame / every keyboard poll, to look at the screen then.
+// Runs the observer at every animation frame / every keyboard poll / every present outside a key
+// wait, to look at the screen then.
 void on_animation_frame(std::function<void()> observer);
 void on_poll(std::function<void()> observer);
+void on_present(std::function<void()> observer);
 // Asked for the next key at every key wait that finds the script used up; returning false ends
 // the script. Long runs use it to make up keys as they go, without storing them.
 void use_key_source(std::function<bool(PcKey&)> source);
