@@ -109,7 +109,7 @@ bool platform_start() {
   set_term(terminal_screen);
   if (!has_capability("cup")) {
     platform_stop();
-    refuse_terminal(": it cannot move the cursor (no cursor addressing)");
+    refuse_terminal(": no cursor addressing");
     return false;
   }
   configure_terminal(settings);

@@ -52,7 +52,7 @@ void start_from_shell(const TmuxSession& session) {
 
 TEST(FieldEditInTerminal, ShrinkingBelowTheScreenAndBackRestoresItExactly) {
   TmuxSession session{kalvor_from_shell()};
-  type_into_size_field(session);
+  ASSERT_NO_FATAL_FAILURE(type_into_size_field(session));
   const Picture before = picture_of(session);
   struct Size {
     int width, height;
@@ -67,13 +67,13 @@ TEST(FieldEditInTerminal, ShrinkingBelowTheScreenAndBackRestoresItExactly) {
         << small.width << " x " << small.height << "\n"
         << session.dump();
   }
-  expect_field_edit_goes_on(session);
+  ASSERT_NO_FATAL_FAILURE(expect_field_edit_goes_on(session));
 }
 
 TEST(FieldEditInTerminal, CtrlZAndFgBringTheWholeScreenBack) {
   TmuxSession session{interactive_shell()};
-  start_from_shell(session);
-  type_into_size_field(session);
+  ASSERT_NO_FATAL_FAILURE(start_from_shell(session));
+  ASSERT_NO_FATAL_FAILURE(type_into_size_field(session));
   const Picture before = picture_of(session);
 
   session.press({"C-z"});
@@ -87,7 +87,7 @@ TEST(FieldEditInTerminal, CtrlZAndFgBringTheWholeScreenBack) {
   session.press({"Enter"});
   EXPECT_TRUE(session.wait_until([&] { return picture_of(session) == before; })) << session.dump();
   EXPECT_EQ(session.pane_format("#{alternate_on}"), "1");
-  expect_field_edit_goes_on(session);
+  ASSERT_NO_FATAL_FAILURE(expect_field_edit_goes_on(session));
 }
 
 // The shell gets the terminal back as it gave it: its own screen, and the line editing, echo
@@ -99,8 +99,8 @@ TEST(FieldEditInTerminal, TerminationAndHangUpGiveTheShellItsTerminalBack) {
   };
   for (const Case c : {Case{SIGTERM, "STATUS:143"}, Case{SIGHUP, "STATUS:129"}}) {
     TmuxSession session{interactive_shell()};
-    start_from_shell(session);
-    type_into_size_field(session);
+    ASSERT_NO_FATAL_FAILURE(start_from_shell(session));
+    ASSERT_NO_FATAL_FAILURE(type_into_size_field(session));
     ASSERT_EQ(kill(session.child_pid(), c.signal_number), 0);
     ASSERT_TRUE(session.wait_until([&] { return session.pane_format("#{alternate_on}") == "0"; }))
         << session.dump();
