@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "hydraulics/losses.h"
 #include "job.h"
+#include "model/losses.h"
 #include "support/headless.h"
 
 namespace {
@@ -43,7 +43,7 @@ const OneFittingCase one_fitting_cases[] = {
 };
 
 TEST(FittingKinds, OneFittingOfEachKindCountsAsItsKTimesDiameterOverF) {
-  reset_program_state();
+  reset_headless_program();
   load_built_in_tables();
   for (const OneFittingCase& c : one_fitting_cases) {
     SCOPED_TRACE(c.kind);

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "pipe/data_list.h"
-#include "pipe/tables.h"
+#include "model/data_list.h"
+#include "model/tables.h"
 #include "support/headless.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class BuiltInData : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     load_built_in_tables();
   }
 };
