@@ -8,6 +8,7 @@
 #include "screens/piping_screen.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "support/water_case.h"
 #include "video_memory.h"
 
 namespace {
@@ -326,20 +327,9 @@ namespace {
 
 using Script = std::vector<PcKey>;
 
-// From the title screen: no identification, then 100 GPM of water in 1000 ft of 2 inch pipe.
-Script water_pass() {
-  const Script next = {keys::enter};
-  const Script done = {keys::esc};
-  const Script title_and_project = {keys::enter, keys::esc};
-  const Script piping = typed("2") + next + next + next + typed("1000") + done;
-  const Script fluid = typed("1") + next + next + next + next + next + next + next + typed("100") +
-                       next + typed("1") + done;
-  return title_and_project + piping + fluid;
-}
-
 TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass()));
+  EXPECT_FALSE(run_program_with(water_case_keys()));
   EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
   EXPECT_EQ(row_text(22, 44, 76), "Velocity [f/s]..........:    9.56");
   EXPECT_EQ(row_text(18, 5, 34), "Reynolds Number ..:     152993");
@@ -351,7 +341,7 @@ TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
 
 TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter}));
+  EXPECT_FALSE(run_program_with(water_case_keys() + Script{keys::enter}));
   EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
   EXPECT_EQ(row_text(7, 47, 49), " 2 ");
   EXPECT_EQ(row_text(8, 47, 50), " 40 ");
@@ -362,7 +352,7 @@ TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
 
   // On through the piping screen: the fluid screen shows the pass before, defaults included.
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter, keys::esc}));
+  EXPECT_FALSE(run_program_with(water_case_keys() + Script{keys::enter, keys::esc}));
   EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
   EXPECT_EQ(row_text(9, 45, 48), " 60 ");
   EXPECT_EQ(row_text(10, 45, 50), " 14.7 ");

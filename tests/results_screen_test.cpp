@@ -11,6 +11,7 @@
 #include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "support/water_case.h"
 
 namespace {
 
@@ -48,15 +49,7 @@ class ResultsScreen : public ::testing::Test {
     job.project_id = "REFINERY";
     job.pipeline_id = "LINE 7";
     job.fluid_id = "WATER";
-    job.nominal_pipe_size_in = 2.0;
-    job.pipe_schedule = 40;
-    job.pipe_outside_diameter_in = 2.375;
-    job.pipe_inside_diameter_in = 2.067;
-    job.absolute_roughness_ft = 0.00015;
-    job.straight_length_ft = 1000;
-    job.fluid_type = "1";
-    job.flow_rate = 100;
-    job.flow_units = "1";
+    enter_water_case();
     calculate();
   }
 
