@@ -9,14 +9,12 @@
 #include "entry/field_loop.h"
 #include "entry/key_codes.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
 
 namespace {
-
-constexpr std::uint8_t editing_attribute = 0x71;
-constexpr std::uint8_t normal_attribute = 0x17;
 
 class EntryPoints : public ::testing::Test {
  protected:
@@ -75,8 +73,8 @@ TEST_F(EntryPoints, ChoiceRefusesACharacterOutsideItsList) {
     }
     EXPECT_EQ(memory_platform::beeps(), c.beeps);
     EXPECT_EQ(row_text(8, 46, 46), c.result.empty() ? " " : c.result);
-    EXPECT_EQ(attribute_at(8, 46), c.returned ? normal_attribute : editing_attribute);
-    EXPECT_EQ(attribute_at(8, 47), 0x07) << "one cell wide";
+    EXPECT_EQ(attribute_at(8, 46), c.returned ? attributes::screen_text : attributes::edited_field);
+    EXPECT_EQ(attribute_at(8, 47), attributes::never_written) << "one cell wide";
   }
 }
 

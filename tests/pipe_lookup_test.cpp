@@ -9,6 +9,7 @@
 #include "screens/manual_pipe.h"
 #include "screens/pipe_lookup.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
@@ -180,7 +181,8 @@ TEST_F(PipeLookup, AnswerMShowsTheManualScreenAndItsFields) {
     check_until_waiting(typed(answer) + std::vector{keys::enter});
     EXPECT_EQ(row_text(3, 30, 51), "MANUAL PIPE DEFINITION") << answer;
     EXPECT_EQ(row_text(10, 10, 47), "Pipe Outside Diameter [in]....: 7.625 ") << answer;
-    EXPECT_EQ(attribute_at(10, 42), 0x71) << "the outside diameter is edited first";
+    EXPECT_EQ(attribute_at(10, 42), attributes::edited_field)
+        << "the outside diameter is edited first";
   }
 }
 
@@ -260,7 +262,7 @@ TEST_F(ManualPipe, ScreenShowsItsLabelsAndAStillPrompt) {
   EXPECT_EQ(row_text(12, 10, 40), "Pipe Wall Thickness [in]......:");
   EXPECT_EQ(row_text(15, 3, 50), "Note:  Only two of the above inputs are required");
   EXPECT_EQ(row_text(23, 20, 43), "Strike [ESC] to Continue");
-  EXPECT_EQ(attribute_at(23, 20), 0x17) << "not blinking";
+  EXPECT_EQ(attribute_at(23, 20), attributes::screen_text) << "not blinking";
   EXPECT_EQ(row_text(10, 41, 47), std::string(7, ' ')) << "no values before the fields";
 }
 

@@ -14,6 +14,7 @@
 #include "screens/piping_screen.h"
 #include "screens/results_screen.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "support/water_case.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr std::uint8_t window_attribute = 48;
 constexpr PassStep piping = PassStep::show_piping_screen;
 constexpr PassStep fluid = PassStep::show_fluid_screen;
 
@@ -87,7 +87,7 @@ class Refusals : public ::testing::Test {
 
   static int find_window_left() {
     for (int col = 1; col <= 80; ++col)
-      if (character_at(10, col) == 201 && attribute_at(10, col) == window_attribute) return col;
+      if (character_at(10, col) == 201 && attribute_at(10, col) == attributes::window) return col;
     return 0;
   }
 
@@ -101,7 +101,7 @@ class Refusals : public ::testing::Test {
     EXPECT_LE(std::abs(left_margin - right_margin), 2)
         << c.name << ": centred, as window_center centres (up to a column left)";
     EXPECT_NE(seen.prompt_row.find("Strike Any Key to Continue"), std::string::npos) << c.name;
-    EXPECT_EQ(seen.message_attribute, window_attribute) << c.name;
+    EXPECT_EQ(seen.message_attribute, attributes::window) << c.name;
     EXPECT_EQ(seen.beeps, 1) << c.name;
     EXPECT_EQ(seen.target, c.target) << c.name;
     EXPECT_TRUE(seen.screen_restored) << c.name;
@@ -415,7 +415,8 @@ TEST(RefusalInAPass, TheMessageComesAndTheFluidScreenIsShownAgainWithItsEntries)
   EXPECT_EQ(row_text(8, 46, 46), "1");
   EXPECT_EQ(row_text(17, 46, 46), "1");
   EXPECT_EQ(row_text(9, 45, 48), " 60 ") << "the defaults of the refused pass stay";
-  EXPECT_EQ(attribute_at(8, 46), 0x71) << "the entry starts again at the first field";
+  EXPECT_EQ(attribute_at(8, 46), attributes::edited_field)
+      << "the entry starts again at the first field";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "screens/fluid_derivation.h"
 #include "screens/results_screen.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "support/water_case.h"
@@ -84,7 +85,7 @@ TEST_F(ResultsScreen, ShowsEveryLineAtItsRowAndColumn) {
   for (int i = 0; i < static_cast<int>(std::size(rows)); ++i)
     EXPECT_EQ(row_text(6 + i), row_of(rows[i])) << "row " << 6 + i;
   EXPECT_EQ(row_text(23, 23, 48), "Strike Any Key to Continue");
-  EXPECT_EQ(attribute_at(18, 30), 0x17) << "values in light grey on blue";
+  EXPECT_EQ(attribute_at(18, 30), attributes::screen_text) << "values in light grey on blue";
   EXPECT_EQ(row_text(25, 1, 1), "1") << "function-key line shown";
   EXPECT_EQ(job.flow_units_label, "[GPM]");
   EXPECT_EQ(job.viscosity_units_label, "[cs]");
