@@ -188,6 +188,25 @@ TEST_F(BuiltInData, ThePipeTableHoldsEveryListedPipeInOrder) {
   EXPECT_EQ(row, pipe_table_rows);
 }
 
+// Each range starts at the first row of its first size and reaches every row of the sizes it
+// serves: those below the next range's first size, or for the last range up to 24 inch, the
+// largest the lookup takes.
+TEST_F(BuiltInData, TheLookupsSearchRangesFitThePipeTable) {
+  for (std::size_t i = 0; i < pipe_search_ranges.size(); ++i) {
+    const PipeSearchRange& range = pipe_search_ranges[i];
+    SCOPED_TRACE(range.first_size_in);
+    EXPECT_EQ(tables.pipe_table[range.first_row][pipe_size_column], range.first_size_in);
+    EXPECT_LT(tables.pipe_table[range.first_row - 1][pipe_size_column], range.first_size_in);
+    const double next_size_in =
+        i + 1 < pipe_search_ranges.size() ? pipe_search_ranges[i + 1].first_size_in : 24.5;
+    int end_row = range.first_row;
+    while (end_row <= pipe_table_rows &&
+           tables.pipe_table[end_row][pipe_size_column] < next_size_in)
+      ++end_row;
+    EXPECT_LE(end_row, range.first_row + pipe_rows_searched) << "rows searched";
+  }
+}
+
 TEST_F(BuiltInData, TheKTablesHoldEveryListedCoefficient) {
   // Size; gate, globe, angle, ball, butterfly, plug and swing check valve.
   const ValveKRow valve_rows[] = {
