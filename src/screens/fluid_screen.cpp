@@ -53,7 +53,7 @@ void show_fluid_screen() {
   start_screen("KALVOR:  FLUID DEFINITION");
   draw_screen_fields(fluid_fields);
   write_placed_texts(fluid_notes);
-  set_colour(23, 1, 1);
+  set_prompt_colour();
   write_line_at(23, 25, "Strike [ESC] to Continue");
 }
 

@@ -87,7 +87,7 @@ void show_piping_screen() {
   start_screen("KALVOR:  PIPING SYSTEM DEFINITION");
   draw_screen_fields(piping_fields);
   write_placed_texts(piping_notes);
-  set_colour(23, 1, 1);
+  set_prompt_colour();
   write_line_at(23, 25, "Strike [ESC] to Continue");
 }
 

@@ -31,7 +31,7 @@ void edit_project_field(int field_index, std::string_view exit_keys, Text& exit_
 void show_project_screen() {
   start_screen("PIPELINE FLUID FLOW CALCULATIONS");
   draw_screen_fields(project_fields);
-  set_colour(23, 1, 1);
+  set_prompt_colour();
   write_line_at(23, 20, "Strike [ESC] to Continue");
 }
 

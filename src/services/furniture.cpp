@@ -80,7 +80,7 @@ void show_key_line() {
 
 void wait_any_key() {
   locate(23, 23);
-  set_colour(23, 1, 1);
+  set_prompt_colour();
   write_line("Strike Any Key to Continue");
   wait_for_key();
 }

@@ -24,8 +24,8 @@ void refuse_input(std::string_view message, PassStep resume_at) {
   const int text_width = static_cast<int>(std::max(message.size(), continue_prompt.size()));
   const int width = text_width + 2 * text_margin + 2;
   const int left_col = (screen_cols - width) / 2 + 1;
-  open_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
-              static_cast<std::int16_t>(width), 48, 2, 1, 1);
+  open_message_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
+                      static_cast<std::int16_t>(width));
   window_center(2, message);
   window_center(4, continue_prompt);
   wait_for_key();
