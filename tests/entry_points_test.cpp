@@ -110,13 +110,13 @@ TEST_F(EntryPoints, EachEditsItsKindAtColumnThenRow) {
   EXPECT_EQ(exit_key.view(), key_codes.key_down.view());
 
   memory_platform::add_keys(typed("a1b2") + std::vector{keys::enter});
-  enter_text(field_exit_keys(), 6, 42, 10, "#", text, exit_key, 1);
+  enter_text(field_exit_keys(), 6, 42, 10, text, exit_key, 1);
   EXPECT_EQ(text.view(), "12");
   EXPECT_EQ(row_text(10, 42, 47), "12    ");
 
   text.clear();
   memory_platform::add_keys(typed("water") + std::vector{keys::enter});
-  enter_text(field_exit_keys(), 25, 38, 12, "#", text, exit_key, 0);
+  enter_text(field_exit_keys(), 25, 38, 12, text, exit_key, 0);
   EXPECT_EQ(text.view(), "WATER");
   EXPECT_EQ(row_text(12, 38, 43), "WATER ");
 }

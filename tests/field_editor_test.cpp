@@ -38,8 +38,7 @@ class FieldEditor : public ::testing::Test {
   bool edit(const std::vector<PcKey>& script, int width, int column, std::string_view kind) {
     memory_platform::add_keys(script);
     try {
-      edit_field(field_exit_keys(), width, column, field_row, "#", kind, text, real, integer,
-                 exit_key);
+      edit_field(field_exit_keys(), width, column, field_row, kind, text, real, integer, exit_key);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -334,7 +333,7 @@ TEST_F(FieldEditor, ARestartAbandonsTheField) {
     integer = 40;
     memory_platform::add_keys(c.typed_before + std::vector{keys::f10, keys::enter});
     EXPECT_THROW(
-        edit_field(field_exit_keys(), 5, 48, field_row, "#", c.kind, text, real, integer, exit_key),
+        edit_field(field_exit_keys(), 5, 48, field_row, c.kind, text, real, integer, exit_key),
         RestartPass);
     EXPECT_EQ(real, c.stored_real);
     EXPECT_EQ(integer, c.stored_integer);
@@ -345,9 +344,8 @@ TEST_F(FieldEditor, ARestartLeavesATextFieldWithWhatWasTyped) {
   install_key_traps();
   text = "AB";
   memory_platform::add_keys(typed("c") + std::vector{keys::f10, keys::enter});
-  EXPECT_THROW(
-      edit_field(field_exit_keys(), 5, 48, field_row, "#", "C", text, real, integer, exit_key),
-      RestartPass);
+  EXPECT_THROW(edit_field(field_exit_keys(), 5, 48, field_row, "C", text, real, integer, exit_key),
+               RestartPass);
   EXPECT_EQ(text.view(), "ABC");
 }
 

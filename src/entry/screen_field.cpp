@@ -13,7 +13,7 @@ void enter_screen_field(const ScreenField& field, std::string_view exit_keys, Te
                     job.*std::get<std::int16_t JobVariables::*>(field.variable), exit_key);
       return;
     case EntryKind::text:
-      enter_text(exit_keys, field.width, field.field_col, field.row, "#",
+      enter_text(exit_keys, field.width, field.field_col, field.row,
                  job.*std::get<Text JobVariables::*>(field.variable), exit_key, 0);
       return;
     case EntryKind::choice:
