@@ -9,6 +9,8 @@
 #include "driver/screen_start.h"
 #include "fluid/unit_choices.h"
 #include "job.h"
+#include "model/checks.h"
+#include "results/check_line.h"
 #include "results/results_guard.h"
 #include "screen/number_text.h"
 
@@ -115,10 +117,13 @@ void write_hydraulics() {
 
 void show_results() {
   refuse_unrepresentable_results();
+  // Judged on the figures as calculated, before the screen caps any of them for display.
+  const CheckResults checks = check_results(job);
   start_screen("MORA KALVOR RESULTS");
   write_piping();
   write_fluid();
   write_hydraulics();
+  write_check_line(checks, job);
   wait_any_key();
   restart_pass();
 }
