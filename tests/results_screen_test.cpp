@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "driver/restart.h"
 #include "driver/traps.h"
-#include "fluid/fluid_properties.h"
 #include "job.h"
-#include "pipe/tables.h"
-#include "results/results_screen.h"
-#include "screen/video.h"
+#include "model/tables.h"
+#include "screens/fluid_derivation.h"
+#include "screens/results_screen.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class ResultsScreen : public ::testing::Test {
  protected:
   // 100 GPM of water through 1000 ft of 2-inch schedule 40 pipe, calculated.
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     load_built_in_tables();
     job.project_id = "REFINERY";
     job.pipeline_id = "LINE 7";

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fluid/unit_choices.h"
+#include "model/unit_choices.h"
 
 namespace {
 
