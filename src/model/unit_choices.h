@@ -4,6 +4,7 @@
 
 constexpr std::string_view liquid_fluid = "1";
 constexpr std::string_view gas_fluid = "2";
+constexpr std::string_view steam_fluid = "3";
 
 constexpr std::string_view viscosity_in_centipoise = "1";
 constexpr std::string_view viscosity_in_centistokes = "2";

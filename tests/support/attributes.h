@@ -13,6 +13,8 @@ inline constexpr std::uint8_t window = 0x30;           // black on cyan
 inline constexpr std::uint8_t quit_prompt = 0x1F;      // white on blue
 inline constexpr std::uint8_t never_written = 0x07;    // light grey on black, as memory starts
 inline constexpr std::uint8_t shadow = 0x00;           // black on black
+inline constexpr std::uint8_t check_warning = 0x4E;    // yellow on red: a result not to trust
+inline constexpr std::uint8_t check_caution = 0x1E;    // yellow on blue: a result to look at
 
 // Colours a test sets itself, to see that a procedure writes in the current colour.
 inline constexpr std::uint8_t yellow_on_red = 0x4E;
