@@ -3,9 +3,9 @@
 // fails the benchmark.
 #include <benchmark/benchmark.h>
 
-#include "fluid/fluid_properties.h"
 #include "job.h"
-#include "pipe/tables.h"
+#include "model/tables.h"
+#include "screens/fluid_derivation.h"
 #include "support/allocation_counter.h"
 #include "support/headless.h"
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/video.h"
 #include "support/allocation_counter.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ struct PassFeeder {
 
 // Runs the program until the feeder has had its passes; false when the screens did not follow.
 bool run_passes(PassFeeder& feeder) {
-  reset_program_state();
+  reset_headless_program();
   memory_platform::use_key_source([&feeder](PcKey& key) { return feeder.next_key(key); });
   run_program_with({});
   if (feeder.out_of_step)

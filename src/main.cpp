@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "driver/program.h"
-#include "driver/restart.h"
 #include "platform/platform.h"
+#include "services/restart.h"
 
 namespace {
 

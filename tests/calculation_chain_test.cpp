@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/restart.h"
-#include "fluid/fluid_properties.h"
-#include "hydraulics/friction.h"
 #include "job.h"
-#include "pipe/tables.h"
+#include "model/friction.h"
+#include "model/tables.h"
+#include "screens/fluid_derivation.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
@@ -37,7 +37,7 @@ void define_water_in_2_inch_pipe() {
 class CalculationChain : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     load_built_in_tables();
     define_water_in_2_inch_pipe();
   }
@@ -175,7 +175,7 @@ const ChainCase chain_cases[] = {
 TEST_F(CalculationChain, JobVariablesAfterThePass) {
   for (const ChainCase& c : chain_cases) {
     SCOPED_TRACE(c.name);
-    reset_program_state();
+    reset_headless_program();
     load_built_in_tables();
     define_water_in_2_inch_pipe();
     c.change();
@@ -290,7 +290,7 @@ const DerivationCase derivation_cases[] = {
 TEST(FluidPropertyDerivation, DefaultsAndDerivedValues) {
   for (const DerivationCase& c : derivation_cases) {
     SCOPED_TRACE(c.name);
-    reset_program_state();
+    reset_headless_program();
     job.fluid_type = c.fluid_type;
     job.inlet_temperature_f = c.temperature_f;
     job.inlet_pressure_psia = c.pressure_psia;
@@ -324,7 +324,7 @@ TEST(FluidPropertyDerivation, DefaultsAndDerivedValues) {
 TEST(FluidPropertyDerivation, GasWithoutDensityIsRefusedWhateverItsFlowUnits) {
   for (const char* units : {"1", "2", "3", "4", "5", ""}) {
     SCOPED_TRACE(std::string("flow units ") + units);
-    reset_program_state();
+    reset_headless_program();
     job.fluid_type = "2";
     job.flow_rate = 100;
     job.flow_units = units;
@@ -339,7 +339,7 @@ TEST(FluidPropertyDerivation, GasWithoutDensityIsRefusedWhateverItsFlowUnits) {
     EXPECT_EQ(job.inlet_temperature_f, 60) << "derivations before the refusal stay";
     EXPECT_EQ(job.viscosity, 0.019);
   }
-  reset_program_state();
+  reset_headless_program();
   job.fluid_type = "2";
   job.density_lb_ft3 = 0.0764;
   job.flow_rate = 100;

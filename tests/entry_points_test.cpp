@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "driver/restart.h"
 #include "driver/traps.h"
 #include "entry/entry_points.h"
 #include "entry/field_loop.h"
 #include "entry/key_codes.h"
-#include "screen/video.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr std::uint8_t normal_attribute = 0x17;
 class EntryPoints : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
   }
 

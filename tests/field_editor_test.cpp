@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "driver/restart.h"
 #include "driver/traps.h"
 #include "entry/field_editor.h"
 #include "entry/key_codes.h"
-#include "screen/video.h"
 #include "screen/windows.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<PcKey> backspaces(int count) {
 class FieldEditor : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
   }
 

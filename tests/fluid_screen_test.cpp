@@ -3,8 +3,8 @@
 #include <string>
 
 #include "entry/key_codes.h"
-#include "fluid/fluid_screen.h"
 #include "job.h"
+#include "screens/fluid_screen.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
@@ -16,7 +16,7 @@ constexpr std::uint8_t field_attribute = 0x71;
 class FluidScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
   }
 
@@ -155,7 +155,7 @@ TEST(FluidInAPass, AGasGivenNoViscosityShowsTheDefaultAndItsUnitsNextPass) {
   const Script gas = typed("2") + next + next + next + next + next + next + typed("0.0764") + next +
                      typed("100") + next + typed("4") + done;
   const Script results_then_piping = {keys::enter, keys::esc};
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(title_and_project + piping + gas + results_then_piping));
   EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
   EXPECT_EQ(row_text(11, 45, 50), " .019 ");

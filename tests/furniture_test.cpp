@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "driver/furniture.h"
 #include "driver/traps.h"
 #include "job.h"
 #include "platform/keyboard.h"
 #include "screen/cursor_output.h"
-#include "screen/video.h"
+#include "services/furniture.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const std::string full_row(79, '\xDB');
 class Furniture : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     set_colour(7, 1, 1);
     clear_screen();
     for (int row = 1; row <= 25; ++row) cell_at(row, 80) = {'#', marker_attribute};
@@ -123,7 +123,7 @@ TEST_F(Furniture, TheKeyWaitBlinksItsPromptAndEndsOnAnyKey) {
   for (const PcKey& key :
        {PcKey::plain('a'), keys::enter, keys::esc, keys::up, keys::f2, keys::f1, keys::f10}) {
     SCOPED_TRACE(testing::Message() << int(key.chars[0]) << "/" << int(key.chars[1]));
-    reset_program_state();  // F1 and F10 are not trapped yet
+    reset_headless_program();  // F1 and F10 are not trapped yet
     memory_platform::add_keys({key, PcKey::plain('z')});
     wait_any_key();
     EXPECT_EQ(memory_platform::keys_left(), 1);

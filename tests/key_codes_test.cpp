@@ -13,7 +13,7 @@ namespace {
 class KeyReader : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
   }
 
@@ -34,7 +34,7 @@ class KeyReader : public ::testing::Test {
 };
 
 TEST(KeyCodes, NameTheirKeysByCharacterOrPcKeyCode) {
-  reset_program_state();
+  reset_headless_program();
   init_key_codes();
   const struct {
     const Text& code;

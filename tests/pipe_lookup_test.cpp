@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "driver/restart.h"
 #include "entry/key_codes.h"
 #include "job.h"
-#include "pipe/manual_pipe.h"
-#include "pipe/pipe_lookup.h"
-#include "pipe/tables.h"
-#include "screen/video.h"
+#include "model/tables.h"
+#include "screens/manual_pipe.h"
+#include "screens/pipe_lookup.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
 class PipeLookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
     load_built_in_tables();
   }
@@ -233,7 +233,7 @@ TEST(LookupInAPass, AnswerRBringsThePipingScreenBackWithSizeAndScheduleZero) {
   using Script = std::vector<PcKey>;
   const Script to_piping = {keys::enter, keys::esc};
   const Script unknown_size = typed("7") + Script{keys::enter} + typed("80") + Script{keys::esc};
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(to_piping + unknown_size + typed("r") + Script{keys::enter}));
   EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
   EXPECT_EQ(row_text(8, 47, 49), " 0 ") << "the schedule is 0 again";

@@ -4,11 +4,11 @@
 
 #include "entry/key_codes.h"
 #include "job.h"
-#include "pipe/piping_screen.h"
-#include "screen/video.h"
 #include "screen/windows.h"
+#include "screens/piping_screen.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::uint8_t window_attribute = 48;      // black on cyan
 class PipingScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
   }
 
@@ -338,7 +338,7 @@ Script water_pass() {
 }
 
 TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(water_pass()));
   EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
   EXPECT_EQ(row_text(22, 44, 76), "Velocity [f/s]..........:    9.56");
@@ -350,7 +350,7 @@ TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
 }
 
 TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter}));
   EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
   EXPECT_EQ(row_text(7, 47, 49), " 2 ");
@@ -361,7 +361,7 @@ TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
   EXPECT_EQ(row_text(7, 48, 52), "2    ") << "the size field shows its text";
 
   // On through the piping screen: the fluid screen shows the pass before, defaults included.
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter, keys::esc}));
   EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
   EXPECT_EQ(row_text(9, 45, 48), " 60 ");

@@ -4,7 +4,7 @@
 
 #include "entry/key_codes.h"
 #include "job.h"
-#include "pipe/project_screen.h"
+#include "screens/project_screen.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
@@ -15,7 +15,7 @@ constexpr std::uint8_t field_attribute = 0x71;
 class ProjectScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
     show_project_screen();
   }

@@ -3,20 +3,20 @@
 #include <functional>
 #include <string>
 
-#include "driver/restart.h"
 #include "entry/key_codes.h"
-#include "fluid/fluid_properties.h"
-#include "fluid/fluid_screen.h"
 #include "job.h"
-#include "pipe/manual_pipe.h"
-#include "pipe/pipe_lookup.h"
-#include "pipe/piping_screen.h"
-#include "pipe/tables.h"
-#include "results/results_screen.h"
-#include "screen/video.h"
+#include "model/tables.h"
 #include "screen/windows.h"
+#include "screens/fluid_derivation.h"
+#include "screens/fluid_screen.h"
+#include "screens/manual_pipe.h"
+#include "screens/pipe_lookup.h"
+#include "screens/piping_screen.h"
+#include "screens/results_screen.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class Refusals : public ::testing::Test {
   void SetUp() override { start_over(); }
 
   static void start_over() {
-    reset_program_state();
+    reset_headless_program();
     init_key_codes();
     load_built_in_tables();
   }
@@ -417,12 +417,12 @@ TEST(RefusalInAPass, TheMessageComesAndTheFluidScreenIsShownAgainWithItsEntries)
   const Script piping = typed("2") + next + next + next + typed("1000") + done;
   const Script fluid_without_flow = typed("1") + Script{keys::up} + typed("1") + done;
 
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(to_piping + piping + fluid_without_flow));
   EXPECT_NE(row_text(12).find("A FLOW RATE IS REQUIRED"), std::string::npos);
   EXPECT_EQ(memory_platform::beeps(), 1);
 
-  reset_program_state();
+  reset_headless_program();
   EXPECT_FALSE(run_program_with(to_piping + piping + fluid_without_flow + next));
   EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
   EXPECT_EQ(row_text(12).find("A FLOW RATE IS REQUIRED"), std::string::npos);

@@ -4,10 +4,10 @@
 
 #include "screen/cells.h"
 #include "screen/cursor_output.h"
-#include "screen/video.h"
 #include "screen/windows.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr std::uint8_t marker_attribute = 0x4E;  // yellow on red
 
 class ScreenCells : public ::testing::Test {
  protected:
-  void SetUp() override { reset_program_state(); }
+  void SetUp() override { reset_headless_program(); }
 
   // Every cell a marker, so that any cell a procedure touches shows.
   static void mark_every_cell() {
@@ -52,7 +52,7 @@ TEST_F(ScreenCells, CenteredTextStartsAtTheMiddleLessHalfItsLength) {
   } cases[] = {{"PLEASE WAIT, INITIALIZING DATABASE", 22}, {"FOURTEEN CHARS", 32}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    reset_program_state();
+    reset_headless_program();
     screen_write_centered(7, 20, 59, c.text, window_attribute);
     const int last_col = c.first_col + static_cast<int>(c.text.size()) - 1;
     EXPECT_EQ(row_text(7, c.first_col - 1, last_col + 1), " " + c.text + " ");

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "screen/video.h"
 #include "screen/windows.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -509,7 +509,7 @@ class Soak {
   // Runs the whole budget of keys; "" when nothing went wrong, else the failure report.
   std::string run() {
     while (failure_.empty() && keys_given_ < settings_.keys) {
-      reset_program_state();
+      reset_headless_program();
       pending_.clear();
       memory_platform::use_key_source([this](PcKey& key) { return next_key(key); });
       memory_platform::use_typeahead_source([this](PcKey& key) { return typed_ahead(key); });

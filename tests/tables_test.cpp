@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pipe/data_list.h"
-#include "pipe/tables.h"
+#include "model/data_list.h"
+#include "model/tables.h"
 #include "support/headless.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 class BuiltInData : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     load_built_in_tables();
   }
 };

@@ -8,7 +8,7 @@ namespace {
 class TitleScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     run_program_with({});  // stops at the title screen's key wait
   }
 };

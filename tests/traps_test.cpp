@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "driver/furniture.h"
-#include "driver/line_input.h"
-#include "driver/restart.h"
 #include "driver/traps.h"
 #include "job.h"
 #include "platform/keyboard.h"
 #include "screen/cursor_output.h"
-#include "screen/video.h"
 #include "screen/windows.h"
+#include "services/furniture.h"
+#include "services/line_input.h"
+#include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void draw_a_screen() {
 class Traps : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     install_key_traps();
     draw_a_screen();
   }
@@ -143,7 +143,7 @@ TEST(TrapRules, KeyScriptsAtAKeyReader) {
   // clang-format on
   for (const TrapCase& c : cases) {
     SCOPED_TRACE(c.rule);
-    reset_program_state();
+    reset_headless_program();
     if (c.installed) install_key_traps();
     draw_a_screen();
     const HelpCounter helps;
@@ -243,7 +243,7 @@ TEST_F(Traps, TheQuitAnswerXEndsTheProgramAnyOtherRestartsThePass) {
   };
   for (const QuitCase& c : cases) {
     SCOPED_TRACE("typed: [" + c.typed + "]");
-    reset_program_state();
+    reset_headless_program();
     install_key_traps();
     draw_a_screen();
     memory_platform::add_keys(typed(c.typed) + Script{keys::enter});
@@ -263,7 +263,7 @@ TEST_F(Traps, EndingClearsTheScreenToLightGreyOnBlue) {
 
 TEST(StartUpTraps, F1AndF10OnTheTitleScreenJustDismissIt) {
   for (const PcKey& key : {keys::f1, keys::f10}) {
-    reset_program_state();
+    reset_headless_program();
     const HelpCounter helps;
     EXPECT_FALSE(run_program_with({key}));
     EXPECT_EQ(helps.shown(), 0);
@@ -273,7 +273,7 @@ TEST(StartUpTraps, F1AndF10OnTheTitleScreenJustDismissIt) {
 }
 
 TEST(StartUpTraps, AHundredRestartsFromInsideTheHelpLeaveTheProgramAsInTheFirstPass) {
-  reset_program_state();
+  reset_headless_program();
   const int restarts = 100;
   Script script = {keys::enter};  // leaves the title screen
   for (int k = 0; k < restarts; ++k) script = script + Script{keys::f1, keys::f10, keys::enter};
@@ -348,7 +348,7 @@ TEST(LineInput, TypingAndEditingTheLine) {
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_program_state();
+    reset_headless_program();
     set_colour(14, 1);
     locate(10, 11);
     memory_platform::add_keys(c.script + Script{keys::enter});
@@ -364,7 +364,7 @@ TEST(LineInput, TypingAndEditingTheLine) {
 }
 
 TEST(LineInput, ALineKeepsAtMost255Characters) {
-  reset_program_state();
+  reset_headless_program();
   locate(1, 1);
   memory_platform::add_keys(typed(std::string(300, 'k')) + Script{keys::enter});
   Text answer;
@@ -375,7 +375,7 @@ TEST(LineInput, ALineKeepsAtMost255Characters) {
 
 TEST(LineInput, DeletingGoesBackOverTheEndOfARow) {
   const auto type_from_column_80 = [](const Script& script) {
-    reset_program_state();
+    reset_headless_program();
     locate(10, 70);
     memory_platform::add_keys(script);
     Text answer;
@@ -396,7 +396,7 @@ TEST(LineInput, DeletingGoesBackOverTheEndOfARow) {
 }
 
 TEST(LineInput, TrappedKeysTypedMeanwhileRunOnlyAfterEnter) {
-  reset_program_state();
+  reset_headless_program();
   install_key_traps();
   locate(20, 1);
   // Each frame of the help's animation sees where the cursor is: below the line after Enter.

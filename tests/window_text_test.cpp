@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "screen/video.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
 #include "support/headless.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class WindowText : public ::testing::Test {
  protected:
   // The F1 help window: rows 5 to 14, columns 20 to 59.
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     before = video.cells;
     open_window(5, 20, 10, 40, window_attr, 2, 1, 1);
     with_window = video.cells;
@@ -118,7 +118,7 @@ TEST_F(WindowText, WithNoWindowOnTheScreenNothingIsWritten) {
 }
 
 TEST(PleaseWaitWindow, ItsMessageIsCentredOnRow7) {
-  reset_program_state();
+  reset_headless_program();
   open_window(5, 20, 5, 40, window_attr, 2, 1, 1);
   window_center(2, "PLEASE WAIT, INITIALIZING DATABASE");
   EXPECT_EQ(row_text(7, 20, 59), "\xBA PLEASE WAIT, INITIALIZING DATABASE   \xBA");

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "screen/cursor_output.h"
-#include "screen/video.h"
 #include "screen/windows.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ std::optional<Box> window_coloured_area() {
 class Windows : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_state();
+    reset_headless_program();
     fill_screen_with_pattern();
     before = video.cells;
   }
@@ -141,7 +141,7 @@ TEST_F(Windows, TheWindowGrowsFromItsCentreFrameByFrame) {
   };
   for (const AnimationCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.window);
-    reset_program_state();
+    reset_headless_program();
     fill_screen_with_pattern();
     std::vector<std::optional<Box>> frames;
     std::vector<bool> corner_drawn, shadow_painted;
@@ -358,7 +358,7 @@ TEST_F(Windows, DiscardingTheOpenWindowsStartsTheStackAfresh) {
 }
 
 TEST(StartUp, ThePleaseWaitWindowLeavesTheTitleScreenAsItWas) {
-  reset_program_state();
+  reset_headless_program();
   std::optional<Screen> title, after_loading;
   std::optional<Box> window_drawn;
   memory_platform::on_poll([&] {

@@ -2,23 +2,24 @@
 
 #include <array>
 
-#include "driver/restart.h"
+#include "driver/program_state.h"
 #include "driver/title_screen.h"
 #include "driver/traps.h"
 #include "entry/key_codes.h"
-#include "fluid/fluid_properties.h"
-#include "fluid/fluid_screen.h"
-#include "hydraulics/flow.h"
-#include "hydraulics/friction.h"
-#include "hydraulics/losses.h"
-#include "pipe/pipe_lookup.h"
-#include "pipe/piping_screen.h"
-#include "pipe/project_screen.h"
-#include "pipe/tables.h"
+#include "model/flow.h"
+#include "model/friction.h"
+#include "model/losses.h"
+#include "model/tables.h"
 #include "platform/keyboard.h"
-#include "results/results_screen.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
+#include "screens/fluid_derivation.h"
+#include "screens/fluid_screen.h"
+#include "screens/pipe_lookup.h"
+#include "screens/piping_screen.h"
+#include "screens/project_screen.h"
+#include "screens/results_screen.h"
+#include "services/restart.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ PassStep identify_project() {
 }  // namespace
 
 void run_program() {
-  windows = WindowStorage{};
+  reset_program_state();
   show_title_screen();
   load_under_please_wait_window();
   PassStep resume_at = identify_project();

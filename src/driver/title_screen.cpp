@@ -1,10 +1,10 @@
 #include "driver/title_screen.h"
 
-#include "driver/furniture.h"
 #include "driver/program.h"
-#include "driver/screen_start.h"
 #include "job.h"
 #include "screen/cursor_output.h"
+#include "services/furniture.h"
+#include "services/placed_text.h"
 
 void show_title_screen() {
   set_colour(7, 1, 1);

@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "driver/furniture.h"
-#include "driver/line_input.h"
-#include "driver/restart.h"
 #include "platform/keyboard.h"
 #include "screen/cells.h"
 #include "screen/cursor_output.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
+#include "services/furniture.h"
+#include "services/line_input.h"
+#include "services/restart.h"
 
 namespace {
 

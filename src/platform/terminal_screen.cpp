@@ -12,7 +12,7 @@
 #include "platform/cell_style.h"
 #include "platform/cp437.h"
 #include "platform/terminal_parts.h"
-#include "screen/video.h"
+#include "video_memory.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <curses.h>
 
-#include "driver/restart.h"
 #include "platform/platform.h"
 #include "platform/terminal_parts.h"
+#include "services/restart.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screen/video.h"
+#include "video_memory.h"
 
 void screen_write(std::int16_t row, std::int16_t col, std::string_view text, std::int16_t attr);
 void screen_write_centered(std::int16_t row, std::int16_t col1, std::int16_t col2,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "screen/video.h"
+#include "video_memory.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "screen/video.h"
+#include "video_memory.h"
 
 struct WindowRecord {
   std::int16_t top_row = 0;

@@ -1,27 +1,22 @@
 #include "support/headless.h"
 
-#include "driver/furniture.h"
 #include "driver/program.h"
-#include "driver/restart.h"
+#include "driver/program_state.h"
 #include "entry/key_codes.h"
-#include "hydraulics/flow.h"
-#include "hydraulics/friction.h"
-#include "hydraulics/losses.h"
 #include "job.h"
-#include "pipe/tables.h"
+#include "model/flow.h"
+#include "model/friction.h"
+#include "model/losses.h"
+#include "model/tables.h"
 #include "platform/keyboard.h"
-#include "screen/video.h"
 #include "screen/windows.h"
+#include "services/furniture.h"
+#include "services/restart.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
-void reset_program_state() {
-  job = JobVariables{};
-  video = VideoMemory{};
-  windows = WindowStorage{};
-  tables = BuiltInTables{};
-  key_codes = KeyCodes{};
-  for (Text& label : soft_key_labels) label.clear();
-  reset_keyboard();
+void reset_headless_program() {
+  reset_program_state();
   memory_platform::reset();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 
 // Every global of the program back to its state at program start, and an empty key script.
-void reset_program_state();
+void reset_headless_program();
 // The exit keys every field of the screens takes: Up, Down, Enter and Esc (after init_key_codes).
 std::string field_exit_keys();
 // The three built-in tables, as start-up loads them.

@@ -1,0 +1,19 @@
+#include "driver/program_state.h"
+
+#include "entry/key_codes.h"
+#include "job.h"
+#include "model/tables.h"
+#include "platform/keyboard.h"
+#include "screen/windows.h"
+#include "services/furniture.h"
+#include "video_memory.h"
+
+void reset_program_state() {
+  job = JobVariables{};
+  video = VideoMemory{};
+  windows = WindowStorage{};
+  tables = BuiltInTables{};
+  key_codes = KeyCodes{};
+  for (Text& label : soft_key_labels) label.clear();
+  reset_keyboard();
+}

@@ -1,0 +1,46 @@
+#include "model/tables.h"
+
+#include "model/data_list.h"
+#include "screen/number_text.h"
+
+BuiltInTables tables;
+
+namespace {
+
+constexpr double schedule_40 = 40;
+
+double read_data_item() {
+  return number_value(built_in_data_list[tables.read_position++]);
+}
+
+// Fills rows 1 to the last, columns 1 to the last, left to right, from the shared read position.
+template <typename Table>
+void load_table(Table& table) {
+  const int rows = static_cast<int>(table.size()) - 1;
+  const int columns = static_cast<int>(table[0].size()) - 1;
+  if (tables.read_position + rows * columns > data_list_items) return;
+  for (int row = 1; row <= rows; ++row)
+    for (int column = 1; column <= columns; ++column) table[row][column] = read_data_item();
+}
+
+}  // namespace
+
+void load_pipe_table() {
+  load_table(tables.pipe_table);
+}
+
+void load_fitting_table_1() {
+  load_table(tables.valve_k_table);
+}
+
+void load_fitting_table_2() {
+  load_table(tables.fitting_k_table);
+}
+
+double schedule_40_inside_diameter_in(double nominal_size_in) {
+  for (int row = 1; row <= pipe_table_rows; ++row) {
+    const PipeTableRow& pipe = tables.pipe_table[row];
+    if (pipe[1] == nominal_size_in && pipe[2] == schedule_40) return pipe[3] - 2 * pipe[4];
+  }
+  return 0;
+}

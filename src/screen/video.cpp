@@ -1,3 +1,0 @@
-#include "screen/video.h"
-
-VideoMemory video;

@@ -1,0 +1,25 @@
+#include "screens/results_guard.h"
+
+#include <cmath>
+
+#include "job.h"
+#include "services/refusal.h"
+
+void refuse_unrepresentable_results() {
+  const double length_ft = job.total_equivalent_length_ft;
+  const double figures[] = {job.velocity_fps,
+                            job.reynolds_number,
+                            job.friction_factor,
+                            job.straight_length_ft,
+                            length_ft,
+                            length_ft - job.straight_length_ft,
+                            job.friction_head_ft,
+                            job.friction_head_ft / length_ft * 100,
+                            job.pressure_loss_psi,
+                            job.pressure_loss_psi / length_ft * 100,
+                            job.hydraulic_horsepower};
+  for (const double figure : figures)
+    if (!std::isfinite(figure))
+      refuse_input("INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT",
+                   PassStep::show_piping_screen);
+}

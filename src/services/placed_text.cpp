@@ -1,0 +1,14 @@
+#include "services/placed_text.h"
+
+#include "screen/cursor_output.h"
+
+void write_line_at(int row, int col, std::string_view text) {
+  locate(row, col);
+  write_line(text);
+}
+
+void write_labelled_at(int row, int col, std::string_view label, std::string_view value) {
+  locate(row, col);
+  write_text(label);
+  write_line(value);
+}

@@ -1,0 +1,46 @@
+#include "services/refusal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/keyboard.h"
+#include "screen/cursor_output.h"
+#include "screen/window_text.h"
+#include "screen/windows.h"
+#include "text.h"
+
+namespace {
+
+constexpr std::string_view continue_prompt = "Strike Any Key to Continue";
+constexpr int window_top_row = 10;
+constexpr int window_height = 7;  // frame, blank, message, blank, prompt, blank, frame
+constexpr int text_margin = 3;    // blank columns between the frame and the longest text
+
+}  // namespace
+
+void refuse_input(std::string_view message, PassStep resume_at) {
+  beep();
+  const int text_width = static_cast<int>(std::max(message.size(), continue_prompt.size()));
+  const int width = text_width + 2 * text_margin + 2;
+  const int left_col = (screen_cols - width) / 2 + 1;
+  open_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
+              static_cast<std::int16_t>(width), 48, 2, 1, 1);
+  window_center(2, message);
+  window_center(4, continue_prompt);
+  wait_for_key();
+  close_window();
+  restart_pass(resume_at);
+}
+
+void refuse_unusable_numbers(std::initializer_list<TypedNumber> numbers, PassStep resume_at) {
+  std::string_view first_unusable;
+  for (const TypedNumber& number : numbers) {
+    if (std::isfinite(number.value)) continue;
+    number.value = 0;
+    if (first_unusable.empty()) first_unusable = number.field_name;
+  }
+  if (first_unusable.empty()) return;
+  Text message(first_unusable);
+  message += " IS NOT A USABLE NUMBER";
+  refuse_input(message.view(), resume_at);
+}

@@ -1,0 +1,17 @@
+#include "services/screen_opening.h"
+
+#include "job.h"
+#include "screen/cursor_output.h"
+#include "services/furniture.h"
+
+void clear_to_key_line() {
+  set_colour(7, 1, 1);
+  clear_screen();
+  show_key_line();
+}
+
+void start_screen(std::string_view title) {
+  clear_to_key_line();
+  job.screen_title = title;
+  draw_header();
+}

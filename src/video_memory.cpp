@@ -1,0 +1,3 @@
+#include "video_memory.h"
+
+VideoMemory video;
