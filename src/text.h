@@ -19,7 +19,6 @@ class Text {
   bool empty() const { return length_ == 0; }
   bool full() const { return length_ == capacity; }
   char operator[](int i) const { return chars_[i]; }
-  char back() const { return chars_[length_ - 1]; }
 
   void push_back(char c);
   void pop_back();

@@ -11,35 +11,16 @@
 #include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "support/water_case.h"
 
 namespace {
-
-// 100 GPM of water through 1000 ft of 2-inch schedule 40 commercial steel pipe.
-void define_water_in_2_inch_pipe() {
-  job.nominal_pipe_size_in = 2.0;
-  job.pipe_schedule = 40;
-  job.pipe_outside_diameter_in = 2.375;
-  job.pipe_wall_thickness_in = 0.154;
-  job.pipe_inside_diameter_in = 2.067;
-  job.absolute_roughness_ft = 0.00015;
-  job.straight_length_ft = 1000;
-  job.fluid_type = "1";
-  job.inlet_temperature_f = 60;
-  job.inlet_pressure_psia = 14.7;
-  job.viscosity = 1;
-  job.viscosity_units = "2";
-  job.specific_gravity = 1;
-  job.density_lb_ft3 = 62.37;
-  job.flow_rate = 100;
-  job.flow_units = "1";
-}
 
 class CalculationChain : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_headless_program();
     load_built_in_tables();
-    define_water_in_2_inch_pipe();
+    define_water_case();
   }
 };
 
@@ -177,7 +158,7 @@ TEST_F(CalculationChain, JobVariablesAfterThePass) {
     SCOPED_TRACE(c.name);
     reset_headless_program();
     load_built_in_tables();
-    define_water_in_2_inch_pipe();
+    define_water_case();
     c.change();
     run_calculation_steps();
     for (const Expected& e : c.expected) {
@@ -415,7 +396,7 @@ TEST_F(CalculationChain, ZeroFlowAndZeroDiameterRunWithoutFaults) {
   EXPECT_TRUE(std::isinf(job.friction_factor));
   EXPECT_EQ(job.total_equivalent_length_ft, 1000);
 
-  define_water_in_2_inch_pipe();
+  define_water_case();
   job.pipe_inside_diameter_in = 0;
   job.nominal_pipe_size_in = 0;
   run_calculation_steps();

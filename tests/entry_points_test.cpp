@@ -9,14 +9,12 @@
 #include "entry/field_loop.h"
 #include "entry/key_codes.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
 
 namespace {
-
-constexpr std::uint8_t editing_attribute = 0x71;
-constexpr std::uint8_t normal_attribute = 0x17;
 
 class EntryPoints : public ::testing::Test {
  protected:
@@ -75,8 +73,8 @@ TEST_F(EntryPoints, ChoiceRefusesACharacterOutsideItsList) {
     }
     EXPECT_EQ(memory_platform::beeps(), c.beeps);
     EXPECT_EQ(row_text(8, 46, 46), c.result.empty() ? " " : c.result);
-    EXPECT_EQ(attribute_at(8, 46), c.returned ? normal_attribute : editing_attribute);
-    EXPECT_EQ(attribute_at(8, 47), 0x07) << "one cell wide";
+    EXPECT_EQ(attribute_at(8, 46), c.returned ? attributes::screen_text : attributes::edited_field);
+    EXPECT_EQ(attribute_at(8, 47), attributes::never_written) << "one cell wide";
   }
 }
 
@@ -112,13 +110,13 @@ TEST_F(EntryPoints, EachEditsItsKindAtColumnThenRow) {
   EXPECT_EQ(exit_key.view(), key_codes.key_down.view());
 
   memory_platform::add_keys(typed("a1b2") + std::vector{keys::enter});
-  enter_text(field_exit_keys(), 6, 42, 10, "#", text, exit_key, 1);
+  enter_text(field_exit_keys(), 6, 42, 10, text, exit_key, 1);
   EXPECT_EQ(text.view(), "12");
   EXPECT_EQ(row_text(10, 42, 47), "12    ");
 
   text.clear();
   memory_platform::add_keys(typed("water") + std::vector{keys::enter});
-  enter_text(field_exit_keys(), 25, 38, 12, "#", text, exit_key, 0);
+  enter_text(field_exit_keys(), 25, 38, 12, text, exit_key, 0);
   EXPECT_EQ(text.view(), "WATER");
   EXPECT_EQ(row_text(12, 38, 43), "WATER ");
 }

@@ -9,15 +9,13 @@
 #include "entry/key_codes.h"
 #include "screen/windows.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
 
 namespace {
 
-constexpr std::uint8_t editing_attribute = 0x71;  // blue on light grey
-constexpr std::uint8_t normal_attribute = 0x17;   // light grey on blue
-constexpr std::uint8_t untouched_attribute = 0x07;
 constexpr int field_row = 10;
 
 const std::vector<PcKey> enter{keys::enter};
@@ -40,8 +38,7 @@ class FieldEditor : public ::testing::Test {
   bool edit(const std::vector<PcKey>& script, int width, int column, std::string_view kind) {
     memory_platform::add_keys(script);
     try {
-      edit_field(field_exit_keys(), width, column, field_row, "#", kind, text, real, integer,
-                 exit_key);
+      edit_field(field_exit_keys(), width, column, field_row, kind, text, real, integer, exit_key);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -93,7 +90,7 @@ TEST_F(FieldEditor, RealFieldEditsCalculatorStyle) {
     EXPECT_EQ(row_text(field_row, 48, 55), c.shown);
     EXPECT_EQ(video.cursor_row, field_row);
     EXPECT_EQ(video.cursor_col, c.cursor_col);
-    expect_attribute(48, 55, editing_attribute);
+    expect_attribute(48, 55, attributes::edited_field);
     EXPECT_EQ(real, c.value) << "stored only when the field ends";
     EXPECT_EQ(memory_platform::beeps(), 0);
   }
@@ -132,8 +129,8 @@ TEST_F(FieldEditor, RealFieldStoresTheDigitsWhenItEnds) {
     ASSERT_TRUE(edit(c.script, c.width, 48, "R"));
     EXPECT_EQ(real, c.stored);
     EXPECT_EQ(row_text(field_row, 48, 47 + c.width), c.shown);
-    expect_attribute(48, 47 + c.width, normal_attribute);
-    EXPECT_EQ(video.current_attribute, normal_attribute);
+    expect_attribute(48, 47 + c.width, attributes::screen_text);
+    EXPECT_EQ(video.current_attribute, attributes::screen_text);
     EXPECT_EQ(video.cursor_col, 48 + c.width);
     EXPECT_EQ(memory_platform::keys_left(), 0);
   }
@@ -151,13 +148,13 @@ TEST_F(FieldEditor, RealFieldEndsOnTheExitKeyItReports) {
 TEST_F(FieldEditor, RealDefaultTooWideForTheFieldStaysInItsCells) {
   real = 123456;  // six integer digits in a field of two
   EXPECT_FALSE(edit(backspace, 5, 70, "R"));
-  expect_attribute(69, 69, untouched_attribute);
-  expect_attribute(75, 75, untouched_attribute);
+  expect_attribute(69, 69, attributes::never_written);
+  expect_attribute(75, 75, attributes::never_written);
   EXPECT_EQ(video.cursor_col, 72);
   ASSERT_TRUE(edit(backspace + enter, 5, 70, "R"));
   EXPECT_EQ(real, 12345);
-  expect_attribute(69, 69, untouched_attribute);
-  expect_attribute(75, 75, untouched_attribute);
+  expect_attribute(69, 69, attributes::never_written);
+  expect_attribute(75, 75, attributes::never_written);
   EXPECT_EQ(row_text(field_row + 1, 1, 80), std::string(80, ' '));
 }
 
@@ -166,7 +163,7 @@ TEST_F(FieldEditor, RealDefaultInExponentFormKeepsItsDigits) {
   ASSERT_TRUE(edit(backspace + enter, 8, 48, "R"));
   EXPECT_EQ(real, 1e19);
   EXPECT_EQ(row_text(field_row, 48, 55), "%1E+19  ");
-  expect_attribute(56, 56, untouched_attribute);
+  expect_attribute(56, 56, attributes::never_written);
 }
 
 // Text-kind fields at column 48.
@@ -194,7 +191,7 @@ TEST_F(FieldEditor, IntegerFieldEditsItsDigits) {
     EXPECT_FALSE(edit(c.script, 3, 48, "I"));
     EXPECT_EQ(row_text(field_row, 48, 50), c.shown);
     EXPECT_EQ(video.cursor_col, c.cursor_col);
-    expect_attribute(48, 50, editing_attribute);
+    expect_attribute(48, 50, attributes::edited_field);
     EXPECT_EQ(memory_platform::beeps(), c.beeps);
   }
 }
@@ -222,8 +219,8 @@ TEST_F(FieldEditor, IntegerFieldStoresTheNumberOfItsDigits) {
     ASSERT_TRUE(edit(c.script, 3, 48, "I"));
     EXPECT_EQ(integer, c.stored);
     EXPECT_EQ(row_text(field_row, 48, 50), c.shown);
-    expect_attribute(48, 50, normal_attribute);
-    expect_attribute(51, 51, untouched_attribute);
+    expect_attribute(48, 50, attributes::screen_text);
+    expect_attribute(51, 51, attributes::never_written);
   }
 }
 
@@ -260,8 +257,8 @@ TEST_F(FieldEditor, TextFieldEditsInPlace) {
     EXPECT_EQ(text.view(), c.result);
     EXPECT_EQ(row_text(field_row, 48, 47 + c.width), c.shown);
     EXPECT_EQ(video.cursor_col, c.cursor_col);
-    expect_attribute(48, 47 + c.width, c.ends ? normal_attribute : editing_attribute);
-    expect_attribute(48 + c.width, 48 + c.width, untouched_attribute);
+    expect_attribute(48, 47 + c.width, c.ends ? attributes::screen_text : attributes::edited_field);
+    expect_attribute(48 + c.width, 48 + c.width, attributes::never_written);
     EXPECT_EQ(memory_platform::beeps(), c.beeps);
   }
 }
@@ -308,11 +305,11 @@ TEST_F(FieldEditor, EditingGoesOnWhereItWasAfterTheHelp) {
     memory_platform::use_key_source(nullptr);
     EXPECT_EQ(after_the_help, c.shown_after_the_help);
     EXPECT_EQ(cursor_col_after_the_help, c.cursor_col_after_the_help);
-    EXPECT_EQ(attribute_after_the_help, editing_attribute);
+    EXPECT_EQ(attribute_after_the_help, attributes::edited_field);
     EXPECT_EQ(real, c.stored_real);
     EXPECT_EQ(text.view(), c.stored_text);
     EXPECT_EQ(row_text(field_row, 48, 47 + c.width), c.shown_at_the_end);
-    expect_attribute(48, 47 + c.width, normal_attribute);
+    expect_attribute(48, 47 + c.width, attributes::screen_text);
   }
 }
 
@@ -336,7 +333,7 @@ TEST_F(FieldEditor, ARestartAbandonsTheField) {
     integer = 40;
     memory_platform::add_keys(c.typed_before + std::vector{keys::f10, keys::enter});
     EXPECT_THROW(
-        edit_field(field_exit_keys(), 5, 48, field_row, "#", c.kind, text, real, integer, exit_key),
+        edit_field(field_exit_keys(), 5, 48, field_row, c.kind, text, real, integer, exit_key),
         RestartPass);
     EXPECT_EQ(real, c.stored_real);
     EXPECT_EQ(integer, c.stored_integer);
@@ -347,9 +344,8 @@ TEST_F(FieldEditor, ARestartLeavesATextFieldWithWhatWasTyped) {
   install_key_traps();
   text = "AB";
   memory_platform::add_keys(typed("c") + std::vector{keys::f10, keys::enter});
-  EXPECT_THROW(
-      edit_field(field_exit_keys(), 5, 48, field_row, "#", "C", text, real, integer, exit_key),
-      RestartPass);
+  EXPECT_THROW(edit_field(field_exit_keys(), 5, 48, field_row, "C", text, real, integer, exit_key),
+               RestartPass);
   EXPECT_EQ(text.view(), "ABC");
 }
 
@@ -362,7 +358,7 @@ TEST_F(FieldEditor, TextDefaultLongerThanTheFieldShowsOnlyWhatFits) {
   ASSERT_TRUE(edit(backspaces(4) + enter, 3, 48, "C"));
   EXPECT_EQ(text.view(), "AB");
   EXPECT_EQ(row_text(field_row, 48, 50), "AB ");
-  expect_attribute(51, 56, untouched_attribute);
+  expect_attribute(51, 56, attributes::never_written);
 }
 
 }  // namespace

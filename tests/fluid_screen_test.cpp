@@ -5,13 +5,11 @@
 #include "entry/key_codes.h"
 #include "job.h"
 #include "screens/fluid_screen.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
 namespace {
-
-constexpr std::uint8_t blinking_attribute = 0x97;
-constexpr std::uint8_t field_attribute = 0x71;
 
 class FluidScreen : public ::testing::Test {
  protected:
@@ -49,7 +47,7 @@ TEST_F(FluidScreen, FirstPassShowsEmptyChoicesAndZeros) {
   EXPECT_EQ(row_text(17, 55, 76), "(1=GPM, 2=BPH, 3=lb/hr");
   EXPECT_EQ(row_text(18, 55, 70), " 4=SCFM, 5=ICFM)");
   EXPECT_EQ(row_text(23, 25, 48), "Strike [ESC] to Continue");
-  EXPECT_EQ(attribute_at(23, 25), blinking_attribute);
+  EXPECT_EQ(attribute_at(23, 25), attributes::blinking_prompt);
   EXPECT_EQ(character_at(25, 73), '0') << "the function-key line is shown";
 }
 
@@ -77,13 +75,13 @@ TEST_F(FluidScreen, ShowsTheValuesOfThePassBefore) {
 
 TEST_F(FluidScreen, UpOnTheFirstFieldGoesToTheLastAndEnterOrDownOnTheLastToTheFirst) {
   enter_until_waiting({keys::up});
-  EXPECT_EQ(attribute_at(17, 46), field_attribute) << "flow units edited";
-  EXPECT_EQ(attribute_at(8, 46), 0x17);
+  EXPECT_EQ(attribute_at(17, 46), attributes::edited_field) << "flow units edited";
+  EXPECT_EQ(attribute_at(8, 46), attributes::screen_text);
 
   for (const PcKey& forward : {keys::enter, keys::down}) {
     SetUp();
     enter_until_waiting({keys::up, forward});
-    EXPECT_EQ(attribute_at(8, 46), field_attribute) << "type of fluid edited";
+    EXPECT_EQ(attribute_at(8, 46), attributes::edited_field) << "type of fluid edited";
   }
 }
 
@@ -138,7 +136,7 @@ TEST_F(FluidScreen, AChoiceOutsideItsListIsRefusedWithABeep) {
   enter_until_waiting(typed("4") + std::vector{keys::enter});
   EXPECT_EQ(memory_platform::beeps(), 1);
   EXPECT_EQ(job.fluid_type, "");
-  EXPECT_EQ(attribute_at(8, 46), field_attribute) << "the type is asked again";
+  EXPECT_EQ(attribute_at(8, 46), attributes::edited_field) << "the type is asked again";
 }
 
 }  // namespace

@@ -7,14 +7,13 @@
 #include "platform/keyboard.h"
 #include "screen/cursor_output.h"
 #include "services/furniture.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
 
 namespace {
 
-constexpr std::uint8_t normal_attribute = 0x17;  // light grey on blue
-constexpr std::uint8_t marker_attribute = 0x4C;
 const std::string full_row(79, '\xDB');
 
 class Furniture : public ::testing::Test {
@@ -23,10 +22,11 @@ class Furniture : public ::testing::Test {
     reset_headless_program();
     set_colour(7, 1, 1);
     clear_screen();
-    for (int row = 1; row <= 25; ++row) cell_at(row, 80) = {'#', marker_attribute};
+    for (int row = 1; row <= 25; ++row) cell_at(row, 80) = {'#', attributes::light_red_on_red};
   }
   void expect_column_80_untouched() {
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(cell_at(row, 80), (Cell{'#', marker_attribute}));
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(cell_at(row, 80), (Cell{'#', attributes::light_red_on_red}));
   }
 };
 
@@ -73,7 +73,8 @@ TEST_F(Furniture, TheBannerIsDrawnInTheCurrentColour) {
   job.screen_title = "MORA KALVOR RESULTS";
   draw_header();
   for (int row = 1; row <= 5; ++row)
-    for (int col = 1; col <= 79; ++col) EXPECT_EQ(attribute_at(row, col), 0x4E) << row << col;
+    for (int col = 1; col <= 79; ++col)
+      EXPECT_EQ(attribute_at(row, col), attributes::yellow_on_red) << row << col;
 }
 
 TEST_F(Furniture, ATitleTooLongForTheBannerStaysOnRow3AndOffColumn80) {
@@ -92,7 +93,8 @@ TEST_F(Furniture, TheKeyLineShowsTheLabelsInReverseOnRow25) {
             "1HELP   2       3       4       5       6       7       8       9       0QUIT  ");
   for (int col = 1; col <= 79; ++col) {
     const bool label = (col >= 2 && col <= 5) || (col >= 74 && col <= 77);
-    EXPECT_EQ(attribute_at(25, col), label ? 0x71 : normal_attribute) << col;
+    EXPECT_EQ(attribute_at(25, col), label ? attributes::edited_field : attributes::screen_text)
+        << col;
   }
   expect_column_80_untouched();
   EXPECT_EQ(video.cursor_row, 10);
@@ -105,10 +107,10 @@ TEST_F(Furniture, TheKeyLineTakesTheCurrentColoursAndSixCharactersOfALabel) {
   set_colour(14, 4);
   show_key_line();
   EXPECT_EQ(row_text(25, 1, 23), "1       2ABCDEF 3      ");
-  EXPECT_EQ(attribute_at(25, 9), 0x4E);
-  EXPECT_EQ(attribute_at(25, 10), 0x64);  // brown on red: yellow keeps only its low three bits
-  EXPECT_EQ(attribute_at(25, 15), 0x64);
-  EXPECT_EQ(attribute_at(25, 16), 0x4E);
+  EXPECT_EQ(attribute_at(25, 9), attributes::yellow_on_red);
+  EXPECT_EQ(attribute_at(25, 10), attributes::red_on_brown);
+  EXPECT_EQ(attribute_at(25, 15), attributes::red_on_brown);
+  EXPECT_EQ(attribute_at(25, 16), attributes::yellow_on_red);
 }
 
 TEST_F(Furniture, ClearingTheScreenKeepsTheKeyLine) {
@@ -128,11 +130,12 @@ TEST_F(Furniture, TheKeyWaitBlinksItsPromptAndEndsOnAnyKey) {
     wait_any_key();
     EXPECT_EQ(memory_platform::keys_left(), 1);
     EXPECT_EQ(row_text(23, 23, 48), "Strike Any Key to Continue");
-    EXPECT_EQ(attribute_at(23, 23), 0x97);
-    EXPECT_EQ(attribute_at(23, 48), 0x97);
+    EXPECT_EQ(attribute_at(23, 23), attributes::blinking_prompt);
+    EXPECT_EQ(attribute_at(23, 48), attributes::blinking_prompt);
     EXPECT_EQ(video.cursor_row, 24);
     EXPECT_EQ(video.cursor_col, 1);
-    EXPECT_EQ(video.current_attribute, 0x97) << "the blinking colour stays set";
+    EXPECT_EQ(video.current_attribute, attributes::blinking_prompt)
+        << "the blinking colour stays set";
     EXPECT_EQ(wait_for_key(), PcKey::plain('z')) << "the key that ended the wait is gone";
   }
 }

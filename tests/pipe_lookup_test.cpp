@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "entry/key_codes.h"
 #include "job.h"
@@ -8,6 +9,7 @@
 #include "screens/manual_pipe.h"
 #include "screens/pipe_lookup.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
@@ -67,6 +69,44 @@ TEST_F(PipeLookup, SizesAndSchedulesOfTheTableGiveItsDimensions) {
     EXPECT_NEAR(job.pipe_inside_diameter_in, c.inside_in, 1e-12) << c.size_in;
     EXPECT_EQ(job.pipe_schedule, c.schedule == 0 ? 40 : c.schedule) << c.size_in;
     EXPECT_EQ(memory_platform::beeps(), 0);
+  }
+}
+
+struct SizeGroupCase {
+  double size_in;
+  double outside_in;
+  std::int16_t first_schedule;
+  double first_wall_in;
+  std::int16_t last_schedule;
+  double last_wall_in;
+};
+
+TEST_F(PipeLookup, TheFirstAndLastScheduleOfEverySizeAreFound) {
+  // As listed in the pipe data: a search range that starts late or ends early misses one of them.
+  const SizeGroupCase cases[] = {
+      {0.5, 0.840, 40, 0.109, 160, 0.187},  {0.75, 1.050, 40, 0.113, 160, 0.218},
+      {1.0, 1.315, 40, 0.133, 160, 0.250},  {1.25, 1.660, 40, 0.140, 160, 0.250},
+      {1.5, 1.900, 40, 0.145, 160, 0.281},  {2.0, 2.375, 40, 0.154, 160, 0.343},
+      {2.5, 2.875, 40, 0.203, 160, 0.375},  {3.0, 3.50, 40, 0.216, 160, 0.375},
+      {4.0, 4.50, 40, 0.237, 160, 0.531},   {5.0, 5.563, 40, 0.258, 160, 0.625},
+      {6.0, 6.625, 40, 0.280, 160, 0.718},  {8.0, 8.625, 20, 0.250, 160, 0.906},
+      {10.0, 10.75, 20, 0.250, 160, 1.125}, {12.0, 12.75, 20, 0.250, 160, 1.312},
+      {14.0, 14.00, 10, 0.250, 160, 1.406}, {16.0, 16.00, 10, 0.250, 160, 1.593},
+      {18.0, 18.00, 10, 0.250, 160, 1.781}, {20.0, 20.00, 10, 0.250, 160, 1.968},
+      {24.0, 24.00, 10, 0.250, 160, 2.343},
+  };
+  for (const SizeGroupCase& c : cases) {
+    for (const auto& [schedule, wall_in] : {std::pair{c.first_schedule, c.first_wall_in},
+                                            std::pair{c.last_schedule, c.last_wall_in}}) {
+      SCOPED_TRACE(std::to_string(c.size_in) + " inch schedule " + std::to_string(schedule));
+      SetUp();
+      job.nominal_pipe_size_in = c.size_in;
+      job.pipe_schedule = schedule;
+      ASSERT_FALSE(check_restarts({}));
+      EXPECT_EQ(job.pipe_outside_diameter_in, c.outside_in);
+      EXPECT_EQ(job.pipe_wall_thickness_in, wall_in);
+      EXPECT_EQ(job.pipe_inside_diameter_in, c.outside_in - 2 * wall_in);
+    }
   }
 }
 
@@ -141,7 +181,8 @@ TEST_F(PipeLookup, AnswerMShowsTheManualScreenAndItsFields) {
     check_until_waiting(typed(answer) + std::vector{keys::enter});
     EXPECT_EQ(row_text(3, 30, 51), "MANUAL PIPE DEFINITION") << answer;
     EXPECT_EQ(row_text(10, 10, 47), "Pipe Outside Diameter [in]....: 7.625 ") << answer;
-    EXPECT_EQ(attribute_at(10, 42), 0x71) << "the outside diameter is edited first";
+    EXPECT_EQ(attribute_at(10, 42), attributes::edited_field)
+        << "the outside diameter is edited first";
   }
 }
 
@@ -221,7 +262,7 @@ TEST_F(ManualPipe, ScreenShowsItsLabelsAndAStillPrompt) {
   EXPECT_EQ(row_text(12, 10, 40), "Pipe Wall Thickness [in]......:");
   EXPECT_EQ(row_text(15, 3, 50), "Note:  Only two of the above inputs are required");
   EXPECT_EQ(row_text(23, 20, 43), "Strike [ESC] to Continue");
-  EXPECT_EQ(attribute_at(23, 20), 0x17) << "not blinking";
+  EXPECT_EQ(attribute_at(23, 20), attributes::screen_text) << "not blinking";
   EXPECT_EQ(row_text(10, 41, 47), std::string(7, ' ')) << "no values before the fields";
 }
 

@@ -6,16 +6,13 @@
 #include "job.h"
 #include "screen/windows.h"
 #include "screens/piping_screen.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "support/water_case.h"
 #include "video_memory.h"
 
 namespace {
-
-constexpr std::uint8_t normal_attribute = 0x17;    // light grey on blue
-constexpr std::uint8_t blinking_attribute = 0x97;  // the same, blinking
-constexpr std::uint8_t field_attribute = 0x71;     // blue on light grey
-constexpr std::uint8_t window_attribute = 48;      // black on cyan
 
 class PipingScreen : public ::testing::Test {
  protected:
@@ -51,8 +48,8 @@ TEST_F(PipingScreen, FirstPassShowsZeroOnEveryLine) {
   EXPECT_EQ(row_text(21, 5, 37), "Other Valve or Fitting.......: 0 ");
   EXPECT_EQ(row_text(21, 42, 73), "Resistance Coeffiecient, K =  0 ");
   EXPECT_EQ(row_text(23, 25, 48), "Strike [ESC] to Continue");
-  EXPECT_EQ(attribute_at(23, 25), blinking_attribute);
-  EXPECT_EQ(attribute_at(7, 15), normal_attribute);
+  EXPECT_EQ(attribute_at(23, 25), attributes::blinking_prompt);
+  EXPECT_EQ(attribute_at(7, 15), attributes::screen_text);
   EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
 }
 
@@ -118,12 +115,12 @@ TEST_F(PipingScreen, TheFirstThreeFieldsShowTheirHelpWindows) {
     };
     EXPECT_EQ(windows.window_count, 1) << c.field;
     EXPECT_EQ(character_at(c.top_row, c.left_col), 201) << c.field;
-    EXPECT_EQ(attribute_at(c.top_row, c.left_col), window_attribute) << c.field;
+    EXPECT_EQ(attribute_at(c.top_row, c.left_col), attributes::window) << c.field;
     const auto [title_first, title_last] = span(c.title_col, c.title);
     EXPECT_EQ(row_text(c.top_row, title_first, title_last), c.title) << c.field;
     const auto [text_first, text_last] = span(c.left_col + 2, c.first_line);
     EXPECT_EQ(row_text(c.top_row + 1, text_first, text_last), c.first_line) << c.field;
-    EXPECT_EQ(attribute_at(c.top_row + 1, text_first), window_attribute) << c.field;
+    EXPECT_EQ(attribute_at(c.top_row + 1, text_first), attributes::window) << c.field;
   }
 }
 
@@ -163,7 +160,8 @@ TEST_F(PipingScreen, EveryHelpLineStandsAtItsPlaceInsideItsFrame) {
     enter_until_waiting(std::vector<PcKey>(line.field - 1, keys::enter));
     const int last_col = line.col + static_cast<int>(line.text.size()) - 1;
     EXPECT_EQ(row_text(line.row, line.col, last_col), line.text) << line.field << ": " << line.row;
-    EXPECT_EQ(attribute_at(line.row, line.col), window_attribute) << line.field << ": " << line.row;
+    EXPECT_EQ(attribute_at(line.row, line.col), attributes::window)
+        << line.field << ": " << line.row;
   }
 }
 
@@ -187,13 +185,13 @@ TEST_F(PipingScreen, AHelpWindowIsGoneOnceItsFieldEndsByAnyKey) {
 
 TEST_F(PipingScreen, UpAndDownWrapAroundTheNineteenFields) {
   enter_until_waiting({keys::up});
-  EXPECT_EQ(attribute_at(21, 72), field_attribute) << "Up on field 1 goes to the K field";
+  EXPECT_EQ(attribute_at(21, 72), attributes::edited_field) << "Up on field 1 goes to the K field";
   EXPECT_EQ(windows.window_count, 0);
 
   for (const PcKey& forward : {keys::enter, keys::down}) {
     SetUp();
     enter_until_waiting({keys::up, forward});
-    EXPECT_EQ(attribute_at(7, 48), field_attribute) << "the K field goes on to field 1";
+    EXPECT_EQ(attribute_at(7, 48), attributes::edited_field) << "the K field goes on to field 1";
     EXPECT_EQ(windows.window_count, 1);
   }
 }
@@ -326,20 +324,9 @@ namespace {
 
 using Script = std::vector<PcKey>;
 
-// From the title screen: no identification, then 100 GPM of water in 1000 ft of 2 inch pipe.
-Script water_pass(std::string_view length = "1000") {
-  const Script next = {keys::enter};
-  const Script done = {keys::esc};
-  const Script title_and_project = {keys::enter, keys::esc};
-  const Script piping = typed("2") + next + next + next + typed(length) + done;
-  const Script fluid = typed("1") + next + next + next + next + next + next + next + typed("100") +
-                       next + typed("1") + done;
-  return title_and_project + piping + fluid;
-}
-
 TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass()));
+  EXPECT_FALSE(run_program_with(water_case_keys()));
   EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
   EXPECT_EQ(row_text(22, 44, 76), "Velocity [f/s]..........:    9.56");
   EXPECT_EQ(row_text(18, 5, 34), "Reynolds Number ..:     152993");
@@ -351,7 +338,7 @@ TEST(WholePass, WaterInTwoInchPipeShowsItsResults) {
 
 TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter}));
+  EXPECT_FALSE(run_program_with(water_case_keys() + Script{keys::enter}));
   EXPECT_EQ(row_text(3, 24, 56), "KALVOR:  PIPING SYSTEM DEFINITION");
   EXPECT_EQ(row_text(7, 47, 49), " 2 ");
   EXPECT_EQ(row_text(8, 47, 50), " 40 ");
@@ -362,7 +349,7 @@ TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
 
   // On through the piping screen: the fluid screen shows the pass before, defaults included.
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass() + Script{keys::enter, keys::esc}));
+  EXPECT_FALSE(run_program_with(water_case_keys() + Script{keys::enter, keys::esc}));
   EXPECT_EQ(row_text(3, 28, 52), "KALVOR:  FLUID DEFINITION");
   EXPECT_EQ(row_text(9, 45, 48), " 60 ");
   EXPECT_EQ(row_text(10, 45, 50), " 14.7 ");
@@ -375,7 +362,7 @@ TEST(WholePass, TheNextPassStartsAtThePipingScreenWithEveryEntryKept) {
 
 TEST(WholePass, ATypedLengthComesBackOnTheNextPassAsTyped) {
   reset_headless_program();
-  EXPECT_FALSE(run_program_with(water_pass("8.3") + Script{keys::enter}));
+  EXPECT_FALSE(run_program_with(water_case_keys("8.3") + Script{keys::enter}));
   EXPECT_EQ(row_text(10, 15, 70),
             "Length of Straight Pipe [ft]...: 8.3" + std::string(14, ' ') + "{1000}");
 }

@@ -5,12 +5,11 @@
 #include "entry/key_codes.h"
 #include "job.h"
 #include "screens/project_screen.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
 namespace {
-
-constexpr std::uint8_t field_attribute = 0x71;
 
 class ProjectScreen : public ::testing::Test {
  protected:
@@ -27,8 +26,8 @@ TEST_F(ProjectScreen, ShowsTheThreeLabelsAndABlinkingPrompt) {
   EXPECT_EQ(row_text(11, 10, 37), "Pipeline ID..............:  ");
   EXPECT_EQ(row_text(12, 10, 37), "Fluid ID.................:  ");
   EXPECT_EQ(row_text(23, 20, 43), "Strike [ESC] to Continue");
-  EXPECT_EQ(attribute_at(23, 20), 0x97);
-  EXPECT_EQ(attribute_at(10, 10), 0x17);
+  EXPECT_EQ(attribute_at(23, 20), attributes::blinking_prompt);
+  EXPECT_EQ(attribute_at(10, 10), attributes::screen_text);
   EXPECT_EQ(character_at(25, 1), '1') << "the function-key line is shown";
 }
 
@@ -56,7 +55,7 @@ TEST_F(ProjectScreen, ATwentySixthCharacterBeeps) {
   EXPECT_THROW(enter_project_fields(), ScriptEnded);
   EXPECT_EQ(job.project_id, std::string(25, 'A'));
   EXPECT_EQ(memory_platform::beeps(), 1);
-  EXPECT_EQ(attribute_at(10, 38), field_attribute);
+  EXPECT_EQ(attribute_at(10, 38), attributes::edited_field);
 }
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include "screens/piping_screen.h"
 #include "screens/results_screen.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "support/water_case.h"
 #include "video_memory.h"
 
 namespace {
 
-constexpr std::uint8_t window_attribute = 48;
 constexpr PassStep piping = PassStep::show_piping_screen;
 constexpr PassStep fluid = PassStep::show_fluid_screen;
 
@@ -51,21 +52,6 @@ class Refusals : public ::testing::Test {
     reset_headless_program();
     init_key_codes();
     load_built_in_tables();
-  }
-
-  // The inputs of 100 GPM of water in 1000 ft of 2 inch schedule 40 pipe, ready to calculate.
-  static void water_case() {
-    job.nominal_pipe_size_text = "2";
-    job.nominal_pipe_size_in = 2;
-    job.pipe_schedule = 40;
-    job.absolute_roughness_ft = 0.00015;
-    job.straight_length_ft = 1000;
-    job.pipe_outside_diameter_in = 2.375;
-    job.pipe_wall_thickness_in = 0.154;
-    job.pipe_inside_diameter_in = 2.067;
-    job.fluid_type = "1";
-    job.flow_rate = 100;
-    job.flow_units = "1";
   }
 
   // Runs the case twice: once until the refusal waits for its key, once with a key for it.
@@ -101,7 +87,7 @@ class Refusals : public ::testing::Test {
 
   static int find_window_left() {
     for (int col = 1; col <= 80; ++col)
-      if (character_at(10, col) == 201 && attribute_at(10, col) == window_attribute) return col;
+      if (character_at(10, col) == 201 && attribute_at(10, col) == attributes::window) return col;
     return 0;
   }
 
@@ -115,7 +101,7 @@ class Refusals : public ::testing::Test {
     EXPECT_LE(std::abs(left_margin - right_margin), 2)
         << c.name << ": centred, as window_center centres (up to a column left)";
     EXPECT_NE(seen.prompt_row.find("Strike Any Key to Continue"), std::string::npos) << c.name;
-    EXPECT_EQ(seen.message_attribute, window_attribute) << c.name;
+    EXPECT_EQ(seen.message_attribute, attributes::window) << c.name;
     EXPECT_EQ(seen.beeps, 1) << c.name;
     EXPECT_EQ(seen.target, c.target) << c.name;
     EXPECT_TRUE(seen.screen_restored) << c.name;
@@ -128,7 +114,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
   const RefusalCase cases[] = {
       {"steam without density",
        [] {
-         water_case();
+         enter_water_case();
          job.fluid_type = "3";
          job.viscosity = 0.02;
          job.viscosity_units = "1";
@@ -139,7 +125,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"gas in SCFM without density",
        [] {
-         water_case();
+         enter_water_case();
          job.fluid_type = "2";
          job.flow_units = "4";
        },
@@ -149,7 +135,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"gas in ICFM without density",
        [] {
-         water_case();
+         enter_water_case();
          job.fluid_type = "2";
          job.flow_units = "5";
        },
@@ -159,7 +145,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"liquid with a negative specific gravity",
        [] {
-         water_case();
+         enter_water_case();
          job.specific_gravity = -1;
        },
        derive,
@@ -168,7 +154,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"steam without viscosity",
        [] {
-         water_case();
+         enter_water_case();
          job.fluid_type = "3";
          job.density_lb_ft3 = 0.3;
        },
@@ -178,7 +164,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"no fluid type and no viscosity",
        [] {
-         water_case();
+         enter_water_case();
          job.fluid_type.clear();
          job.density_lb_ft3 = 62.37;
        },
@@ -188,7 +174,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"viscosity without units",
        [] {
-         water_case();
+         enter_water_case();
          job.viscosity = 2;
        },
        derive,
@@ -197,7 +183,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"viscosity of 50 SSU",
        [] {
-         water_case();
+         enter_water_case();
          job.viscosity = 50;
          job.viscosity_units = "3";
        },
@@ -207,7 +193,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"no flow units",
        [] {
-         water_case();
+         enter_water_case();
          job.flow_units.clear();
        },
        derive,
@@ -216,7 +202,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
        fluid},
       {"no flow rate",
        [] {
-         water_case();
+         enter_water_case();
          job.flow_rate = 0;
        },
        derive,
@@ -228,7 +214,7 @@ TEST_F(Refusals, UnusableFluidsGoBackToTheFluidScreen) {
 }
 
 TEST_F(Refusals, TheDerivationsMadeBeforeARefusalRemain) {
-  water_case();
+  enter_water_case();
   job.flow_rate = 0;
   memory_platform::add_keys({keys::enter});
   EXPECT_THROW(derive_fluid_properties(), RestartPass);
@@ -239,14 +225,14 @@ TEST_F(Refusals, TheDerivationsMadeBeforeARefusalRemain) {
 
 TEST_F(Refusals, UsableFluidsPassUnchanged) {
   const std::function<void()> accepted[] = {
-      [] { water_case(); },
+      enter_water_case,
       [] {
-        water_case();
+        enter_water_case();
         job.viscosity = 50.01;
         job.viscosity_units = "3";
       },
       [] {
-        water_case();
+        enter_water_case();
         job.fluid_type = "2";
         job.density_lb_ft3 = 0.075;
         job.flow_units = "4";
@@ -327,7 +313,7 @@ TEST_F(Refusals, PipeDefinitionsWithNoUsableDimensionsGoBackToThePipingScreen) {
   const RefusalCase cases[] = {
       {"negative roughness on the table path",
        [] {
-         water_case();
+         enter_water_case();
          job.absolute_roughness_ft = -0.0001;
        },
        check,
@@ -336,7 +322,7 @@ TEST_F(Refusals, PipeDefinitionsWithNoUsableDimensionsGoBackToThePipingScreen) {
        piping},
       {"negative roughness on the manual path",
        [] {
-         water_case();
+         enter_water_case();
          job.nominal_pipe_size_in = 7;
          job.absolute_roughness_ft = -0.0001;
        },
@@ -369,7 +355,7 @@ TEST_F(Refusals, PipeDefinitionsWithNoUsableDimensionsGoBackToThePipingScreen) {
 TEST_F(Refusals, ResultsThatAreNotFiniteAreNeverShown) {
   const auto results = [] { show_results(); };
   const auto calculated = [] {
-    water_case();
+    enter_water_case();
     job.velocity_fps = 9.56;
     job.reynolds_number = 152993;
     job.friction_factor = 0.0208;
@@ -429,7 +415,8 @@ TEST(RefusalInAPass, TheMessageComesAndTheFluidScreenIsShownAgainWithItsEntries)
   EXPECT_EQ(row_text(8, 46, 46), "1");
   EXPECT_EQ(row_text(17, 46, 46), "1");
   EXPECT_EQ(row_text(9, 45, 48), " 60 ") << "the defaults of the refused pass stay";
-  EXPECT_EQ(attribute_at(8, 46), 0x71) << "the entry starts again at the first field";
+  EXPECT_EQ(attribute_at(8, 46), attributes::edited_field)
+      << "the entry starts again at the first field";
 }
 
 }  // namespace

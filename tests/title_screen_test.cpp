@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 
@@ -13,9 +14,6 @@ class TitleScreen : public ::testing::Test {
   }
 };
 
-constexpr std::uint8_t normal_attribute = 0x17;  // light grey on blue
-constexpr std::uint8_t blinking_attribute = 0x97;
-
 TEST_F(TitleScreen, BannerFillsRowsOneToFiveWithTheTitleFromColumn25) {
   const std::string full(79, '\xDB');
   EXPECT_EQ(row_text(1, 1, 79), full);
@@ -27,8 +25,8 @@ TEST_F(TitleScreen, BannerFillsRowsOneToFiveWithTheTitleFromColumn25) {
   EXPECT_EQ(row_text(3, 25, 56), "PIPELINE FLUID FLOW CALCULATIONS");
   EXPECT_EQ(row_text(3, 57, 79), std::string(19, ' ') + "\xDE\xDB\xDB\xDB");
   for (int row = 1; row <= 5; ++row) {
-    EXPECT_EQ(attribute_at(row, 1), normal_attribute) << row;
-    EXPECT_EQ(attribute_at(row, 79), normal_attribute) << row;
+    EXPECT_EQ(attribute_at(row, 1), attributes::screen_text) << row;
+    EXPECT_EQ(attribute_at(row, 79), attributes::screen_text) << row;
   }
 }
 
@@ -49,9 +47,9 @@ TEST_F(TitleScreen, TextsStandAtTheirRowsAndColumns) {
 
 TEST_F(TitleScreen, PromptBlinksOnRow23FromColumn23) {
   EXPECT_EQ(row_text(23, 23, 48), "Strike Any Key to Continue");
-  EXPECT_EQ(attribute_at(23, 23), blinking_attribute);
-  EXPECT_EQ(attribute_at(23, 48), blinking_attribute);
-  EXPECT_EQ(attribute_at(23, 22), normal_attribute);
+  EXPECT_EQ(attribute_at(23, 23), attributes::blinking_prompt);
+  EXPECT_EQ(attribute_at(23, 48), attributes::blinking_prompt);
+  EXPECT_EQ(attribute_at(23, 22), attributes::screen_text);
 }
 
 // The finished please-wait window, text and shadow, reaches the terminal before the tables load.

@@ -12,6 +12,7 @@
 #include "services/furniture.h"
 #include "services/line_input.h"
 #include "services/restart.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
@@ -20,8 +21,6 @@ namespace {
 
 using Screen = std::array<Cell, screen_rows * screen_cols>;
 using Script = std::vector<PcKey>;
-
-constexpr std::uint8_t window_attr = 48;
 
 enum class Outcome { returned, restarted, ended, still_waiting };
 
@@ -173,11 +172,11 @@ TEST_F(Traps, TheHelpWindowShowsItsTextsOverTheScreen) {
                         {12, 26, "Strike Any Key to Continue"}};
   for (const Line& line : lines) {
     EXPECT_EQ(row_text(line.row, line.col, line.col + line.text.size() - 1), line.text);
-    EXPECT_EQ(attribute_at(line.row, line.col), window_attr);
+    EXPECT_EQ(attribute_at(line.row, line.col), attributes::window);
   }
   EXPECT_EQ(character_at(5, 20), 201);
   EXPECT_EQ(character_at(14, 59), 188);
-  EXPECT_EQ(attribute_at(15, 18), 0) << "lower-left shadow";
+  EXPECT_EQ(attribute_at(15, 18), attributes::shadow) << "lower-left shadow";
 }
 
 TEST_F(Traps, AfterTheHelpTheInterruptedKeyWaitGoesOnOverAnUnchangedScreen) {
@@ -197,8 +196,8 @@ TEST_F(Traps, TheQuitPromptStandsOnRow23InWhite) {
   memory_platform::add_keys({keys::f10, PcKey::plain('y')});
   EXPECT_EQ(outcome_of(wait_for_key), Outcome::still_waiting);
   EXPECT_EQ(row_text(23, 15, 61), "Hit 'X' to EXIT, or any other key to restart? y");
-  EXPECT_EQ(attribute_at(23, 15), 0x1F);  // white on the blue that was set
-  EXPECT_EQ(attribute_at(23, 61), 0x1F);
+  EXPECT_EQ(attribute_at(23, 15), attributes::quit_prompt);
+  EXPECT_EQ(attribute_at(23, 61), attributes::quit_prompt);
   EXPECT_EQ(video.cursor_row, 23);
   EXPECT_EQ(video.cursor_col, 62);
 }
@@ -255,10 +254,10 @@ TEST_F(Traps, TheQuitAnswerXEndsTheProgramAnyOtherRestartsThePass) {
 TEST_F(Traps, EndingClearsTheScreenToLightGreyOnBlue) {
   memory_platform::add_keys({PcKey::plain('x'), keys::enter});
   EXPECT_EQ(outcome_of(quit_key_handler), Outcome::ended);
-  EXPECT_EQ(video.current_attribute, 0x17);
+  EXPECT_EQ(video.current_attribute, attributes::screen_text);
   EXPECT_EQ(video.border_colour, 1);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(row_text(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(attribute_at(12, 40), 0x17);
+  EXPECT_EQ(attribute_at(12, 40), attributes::screen_text);
 }
 
 TEST(StartUpTraps, F1AndF10OnTheTitleScreenJustDismissIt) {
@@ -357,7 +356,7 @@ TEST(LineInput, TypingAndEditingTheLine) {
     EXPECT_EQ(answer.view(), c.answer);
     EXPECT_EQ(row_text(10, 11, 20), "PROMPT..? ");
     EXPECT_EQ(row_text(10, 21, 30), c.echo);
-    EXPECT_EQ(attribute_at(10, 21), 0x1E) << "echoed in the current colour";
+    EXPECT_EQ(attribute_at(10, 21), attributes::yellow_on_blue) << "echoed in the current colour";
     EXPECT_EQ(video.cursor_row, 11);
     EXPECT_EQ(video.cursor_col, 1);
   }

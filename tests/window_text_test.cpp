@@ -4,12 +4,11 @@
 
 #include "screen/window_text.h"
 #include "screen/windows.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "video_memory.h"
 
 namespace {
-
-constexpr std::uint8_t window_attr = 48;  // black on cyan
 
 class WindowText : public ::testing::Test {
  protected:
@@ -17,7 +16,7 @@ class WindowText : public ::testing::Test {
   void SetUp() override {
     reset_headless_program();
     before = video.cells;
-    open_window(5, 20, 10, 40, window_attr, 2, 1, 1);
+    open_window(5, 20, 10, 40, attributes::window, 2, 1, 1);
     with_window = video.cells;
   }
 
@@ -29,7 +28,7 @@ class WindowText : public ::testing::Test {
     for (int i = 0; i < screen_rows * screen_cols; ++i) {
       const int r = i / screen_cols + 1, c = i % screen_cols + 1;
       if (r == row && c >= first_col && c <= last_col)
-        EXPECT_EQ(video.cells[i].attribute, window_attr) << r << "," << c;
+        EXPECT_EQ(video.cells[i].attribute, attributes::window) << r << "," << c;
       else
         EXPECT_EQ(video.cells[i], with_window[i]) << r << "," << c;
     }
@@ -87,7 +86,7 @@ TEST_F(WindowText, PrintedTextStartsAtItsOffsetFromTheFrameAndIsNotClipped) {
 }
 
 TEST_F(WindowText, TextGoesIntoTheTopWindow) {
-  open_window(12, 22, 8, 35, window_attr, 2, 1, 0);
+  open_window(12, 22, 8, 35, attributes::window, 2, 1, 0);
   with_window = video.cells;
   window_print(1, 2, "top");
   expect_written_only(13, 24, "top");
@@ -111,7 +110,8 @@ TEST_F(WindowText, WithNoWindowOnTheScreenNothingIsWritten) {
   write_everything();
   EXPECT_EQ(video.cells, before);
 
-  for (int k = 0; k < 30; ++k) open_window(2, 3, 3, 3, window_attr, 0, 0, 0);  // the last refused
+  for (int k = 0; k < 30; ++k)
+    open_window(2, 3, 3, 3, attributes::window, 0, 0, 0);  // the last refused
   const auto with_full_stack = video.cells;
   write_everything();
   EXPECT_EQ(video.cells, with_full_stack) << "a refused window takes no text";
@@ -119,10 +119,10 @@ TEST_F(WindowText, WithNoWindowOnTheScreenNothingIsWritten) {
 
 TEST(PleaseWaitWindow, ItsMessageIsCentredOnRow7) {
   reset_headless_program();
-  open_window(5, 20, 5, 40, window_attr, 2, 1, 1);
+  open_window(5, 20, 5, 40, attributes::window, 2, 1, 1);
   window_center(2, "PLEASE WAIT, INITIALIZING DATABASE");
   EXPECT_EQ(row_text(7, 20, 59), "\xBA PLEASE WAIT, INITIALIZING DATABASE   \xBA");
-  EXPECT_EQ(attribute_at(7, 22), window_attr);
+  EXPECT_EQ(attribute_at(7, 22), attributes::window);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "screen/cursor_output.h"
 #include "screen/windows.h"
+#include "support/attributes.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
 #include "video_memory.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using Screen = std::array<Cell, screen_rows * screen_cols>;
-
-constexpr std::int16_t window_attr = 48;  // black on cyan
 
 struct Box {
   int top_row, left_col, height, width;
@@ -35,7 +34,7 @@ void fill_screen_with_pattern() {
 }
 
 void open_system_window(const Box& box, int shadow_style = 1, int explode = 1) {
-  open_window(box.top_row, box.left_col, box.height, box.width, window_attr, 2, shadow_style,
+  open_window(box.top_row, box.left_col, box.height, box.width, attributes::window, 2, shadow_style,
               explode);
 }
 
@@ -45,7 +44,7 @@ std::optional<Box> window_coloured_area() {
   int top = 99, bottom = 0, left = 99, right = 0;
   for (int row = 1; row <= screen_rows; ++row)
     for (int col = 1; col <= screen_cols; ++col)
-      if (cell_at(row, col).attribute == window_attr) {
+      if (cell_at(row, col).attribute == attributes::window) {
         top = std::min(top, row);
         bottom = std::max(bottom, row);
         left = std::min(left, col);
@@ -84,9 +83,9 @@ TEST_F(Windows, EachWindowOfTheProgramLeavesNoTraceWhenClosed) {
         ASSERT_EQ(windows.window_count, 1);
         EXPECT_EQ(character_at(box.top_row, box.left_col), 201);
         EXPECT_EQ(attribute_at(box.top_row + box.height - 1, box.left_col + box.width - 1),
-                  window_attr);
+                  attributes::window);
         if (shadow_style != 0) {
-          EXPECT_EQ(attribute_at(box.top_row + box.height, box.left_col + 2), 0);
+          EXPECT_EQ(attribute_at(box.top_row + box.height, box.left_col + 2), attributes::shadow);
         }
         close_window();
         EXPECT_EQ(windows.window_count, 0);
@@ -150,15 +149,16 @@ TEST_F(Windows, TheWindowGrowsFromItsCentreFrameByFrame) {
       if (frames.back())
         corner_drawn.push_back(character_at(frames.back()->top_row, frames.back()->left_col) ==
                                201);
-      shadow_painted.push_back(
-          attribute_at(c.window.top_row + c.window.height, c.window.left_col) == 0);
+      shadow_painted.push_back(attribute_at(c.window.top_row + c.window.height,
+                                            c.window.left_col) == attributes::shadow);
     });
     open_system_window(c.window);
     EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(corner_drawn, std::vector<bool>(corner_drawn.size(), true));
     EXPECT_EQ(shadow_painted, std::vector<bool>(shadow_painted.size(), false))
         << "the shadow comes after the animation";
-    EXPECT_EQ(attribute_at(c.window.top_row + c.window.height, c.window.left_col), 0);
+    EXPECT_EQ(attribute_at(c.window.top_row + c.window.height, c.window.left_col),
+              attributes::shadow);
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(Windows, BoxesAreFramedInTheirStyleAndBlankInside) {
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.border_style);
     fill_screen_with_pattern();
-    draw_box(top, left, 4, 6, window_attr, c.border_style);
+    draw_box(top, left, 4, 6, attributes::window, c.border_style);
     EXPECT_EQ(window_coloured_area(), (Box{top, left, 4, 6}));
     const auto [top_left, top_edge, top_right, left_edge, right_edge, bottom_left, bottom_edge,
                 bottom_right] = c.frame;
@@ -206,7 +206,7 @@ TEST_F(Windows, BoxesAreFramedInTheirStyleAndBlankInside) {
 
 TEST_F(Windows, BoxesOfTwoRowsOrTwoColumnsOrFewerDrawNothing) {
   for (const Box& box : {Box{5, 10, 2, 10}, Box{5, 10, 10, 2}, Box{5, 10, 1, 1}, Box{5, 10, 0, 9}})
-    draw_box(box.top_row, box.left_col, box.height, box.width, window_attr, 2);
+    draw_box(box.top_row, box.left_col, box.height, box.width, attributes::window, 2);
   EXPECT_EQ(video.cells, before);
 }
 
@@ -277,7 +277,7 @@ TEST_F(Windows, ClosingWithNoWindowOpenSaysSoAtTheCursor) {
   close_window();
   EXPECT_EQ(windows.window_count, 0);
   EXPECT_EQ(row_text(12, 30, 48), "NO WINDOW TO REMOVE");
-  EXPECT_EQ(attribute_at(12, 30), 0x4E);
+  EXPECT_EQ(attribute_at(12, 30), attributes::yellow_on_red);
   EXPECT_EQ(video.cursor_row, 13);
   EXPECT_EQ(video.cursor_col, 1);
   for (int i = 0; i < screen_rows * screen_cols; ++i)

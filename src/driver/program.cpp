@@ -57,7 +57,7 @@ void run_steps(const Step* first, const Step* last) {
 // Loading runs under the please-wait window with no trap point, so a quit prompt can never leave
 // the tables half loaded or the window open.
 void load_under_please_wait_window() {
-  open_window(5, 20, 5, 40, 48, 2, 1, 1);
+  open_message_window(5, 20, 5, 40);
   window_center(2, "PLEASE WAIT, INITIALIZING DATABASE");
   platform_present();  // the animation showed only the frames; the text must be seen too
   init_key_codes();

@@ -7,7 +7,7 @@
 #include "services/placed_text.h"
 
 void show_title_screen() {
-  set_colour(7, 1, 1);
+  set_screen_colour();
   clear_screen();
   job.screen_title = "PIPELINE FLUID FLOW CALCULATIONS";
   draw_header();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
-#include "screen/cells.h"
 #include "screen/cursor_output.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
@@ -43,7 +42,7 @@ void install_key_traps() {
 
 // Its key wait is a trap point, so F10 still works while the help is shown.
 void help_key_handler() {
-  open_window(5, 20, 10, 40, text_attribute(0, 3), 2, 1, 1);
+  open_message_window(5, 20, 10, 40);
   window_title(2, "Help Screen #1");
   for (const HelpLine& line : help_lines) window_center(line.row_offset, line.text);
   wait_for_key();
@@ -57,7 +56,7 @@ void quit_key_handler() {
   Text answer;
   line_input("Hit 'X' to EXIT, or any other key to restart", answer);
   if (answer == "x" || answer == "X") {
-    set_colour(7, 1, 1);
+    set_screen_colour();
     clear_screen();
     end_program();
   }

@@ -10,24 +10,22 @@ void enter_real(std::string_view exit_keys, int width, int column, int row, doub
                 Text& exit_key) {
   Text scratch_text;
   std::int16_t scratch_integer = 0;
-  edit_field(exit_keys, width, column, row, "#", "R", scratch_text, value, scratch_integer,
-             exit_key);
+  edit_field(exit_keys, width, column, row, "R", scratch_text, value, scratch_integer, exit_key);
 }
 
 void enter_integer(std::string_view exit_keys, int width, int column, int row, std::int16_t& value,
                    Text& exit_key) {
   Text scratch_text;
   double scratch_real = 0;
-  edit_field(exit_keys, width, column, row, "#", "I", scratch_text, scratch_real, value, exit_key);
+  edit_field(exit_keys, width, column, row, "I", scratch_text, scratch_real, value, exit_key);
 }
 
-void enter_text(std::string_view exit_keys, int width, int column, int row,
-                std::string_view field_template, Text& field_text, Text& exit_key,
-                int digits_only) {
+void enter_text(std::string_view exit_keys, int width, int column, int row, Text& field_text,
+                Text& exit_key, int digits_only) {
   double scratch_real = 0;
   std::int16_t scratch_integer = 0;
-  edit_field(exit_keys, width, column, row, field_template, digits_only == 1 ? "N" : "C",
-             field_text, scratch_real, scratch_integer, exit_key);
+  edit_field(exit_keys, width, column, row, digits_only == 1 ? "N" : "C", field_text, scratch_real,
+             scratch_integer, exit_key);
 }
 
 // Whatever key ended the field, a character outside the choices is refused: the field is
@@ -37,8 +35,7 @@ void enter_choice(std::string_view exit_keys, int column, int row, Text& field_t
   double scratch_real = 0;
   std::int16_t scratch_integer = 0;
   for (;;) {
-    edit_field(exit_keys, 1, column, row, "#", "C", field_text, scratch_real, scratch_integer,
-               exit_key);
+    edit_field(exit_keys, 1, column, row, "C", field_text, scratch_real, scratch_integer, exit_key);
     if (field_text.empty() || char_in_set(field_text.view().substr(0, 1), choices) == 1) return;
     field_text.clear();
     beep();

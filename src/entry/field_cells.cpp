@@ -20,7 +20,3 @@ Text blanks(int count) {
 void set_field_colour() {
   set_colour(1, 7, 1);
 }
-
-void set_normal_colour() {
-  set_colour(7, 1, 1);
-}

@@ -19,5 +19,3 @@ Text blanks(int count);
 
 // Blue on light grey: the field being edited.
 void set_field_colour();
-// Light grey on blue: the field when editing ends, and all other screen text.
-void set_normal_colour();

@@ -31,7 +31,7 @@ std::int16_t text_to_integer(const Text& digits) {
 
 }  // namespace
 
-void edit_field(std::string_view exit_keys, int width, int column, int row, std::string_view,
+void edit_field(std::string_view exit_keys, int width, int column, int row,
                 std::string_view field_kind, Text& field_text, double& real_value,
                 std::int16_t& integer_value, Text& exit_key) {
   const FieldCells cells{width, column, row};

@@ -10,7 +10,7 @@
 // Edits the value of the kind ("R": real_value; "I": integer_value, with field_text as scratch;
 // any other kind: field_text) in the cells column .. column + width - 1 of row, until a key of
 // exit_keys ends it; exit_key gets that key's code. The value is stored whichever exit key it
-// was. Every position of field_template takes any key the kind accepts.
+// was. Every cell of the field takes any key the kind accepts.
 void edit_field(std::string_view exit_keys, int width, int column, int row,
-                std::string_view field_template, std::string_view field_kind, Text& field_text,
-                double& real_value, std::int16_t& integer_value, Text& exit_key);
+                std::string_view field_kind, Text& field_text, double& real_value,
+                std::int16_t& integer_value, Text& exit_key);

@@ -167,6 +167,6 @@ void edit_real_field(std::string_view exit_keys, const FieldCells& cells, double
   }
   // A field left untouched keeps its value exactly, digits beyond the two shown included.
   if (modified) value = spelled_value(field);
-  set_normal_colour();
+  set_screen_colour();
   show_real_final(cells, value);
 }

@@ -52,6 +52,6 @@ void edit_text_field(std::string_view exit_keys, const FieldCells& field,
     else
       add_character(field, field_text, exit_key);
   }
-  set_normal_colour();
+  set_screen_colour();
   show_text(field, field_text);
 }

@@ -119,6 +119,13 @@ constexpr std::array<std::string_view, data_list_items> built_in_data_list = {
     "30.0", "10", "30.00", "0.312",  // 114
     "30.0", "20", "30.00", "0.500",  // 115
     "30.0", "30", "30.00", "0.625",  // 116
+  // The resistance coefficients K (dimensionless, one fitting) are those of Crane Technical Paper
+  // 410: K = n * fT, fT the fully turbulent friction factor of clean commercial steel pipe of the
+  // size (0.027 at 0.5 inch, 0.019 at 2, 0.015 at 6, 0.013 at 12 to 16, 0.012 at 18 to 24 inch)
+  // and n the fitting's length in diameters: gate valve 8, globe 340, angle 55, ball 3, plug 18,
+  // swing check 100 (50 from 8 inch), standard elbow 30, tee 20 through and 60 branch, close
+  // return bend 50. The values are rounded to two digits and kept exactly as listed, the few that
+  // depart from the rule included (the 0.75 inch globe valve, the butterfly valves).
   // Valve K table: nominal size [in]; gate, globe, angle, ball, butterfly, plug, swing check.
     "0.5", "0.22", "9.2", "1.48", "0.08", "0", "0.49", "2.7",  // 1
     "0.75", "0.20", "9.2", "1.38", "0.08", "0", "0.45", "2.5",  // 2

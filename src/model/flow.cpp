@@ -6,15 +6,18 @@
 
 namespace {
 
-constexpr double ft2_s_per_cst = 1.07639E-5;
-constexpr double gallons_per_ft3 = 7.481;
+constexpr double ft2_s_per_cst = 1.07639E-5;  // 1 cSt = 1E-6 m2/s, 1 ft = 0.3048 m
+constexpr double gallons_per_ft3 = 7.481;     // US gallons of 231 in3
 constexpr double gallons_per_barrel = 42;
 constexpr double seconds_per_minute = 60;
 constexpr double seconds_per_hour = 3600;
 constexpr double pi = 3.141592;  // seven digits: the velocities shown depend on it
 
-// Saybolt Seconds Universal to centistokes, in three ranges. At 50 SSU or less there is no
-// conversion: the value of the pass before stays.
+// Saybolt Seconds Universal t [s] to centistokes, in three ranges. Up to 350 SSU the classic
+// empirical form of the Saybolt viscometer, nu [cSt] = a * t - b / t, with a [cSt/s] = 0.226 and
+// b [cSt s] = 205.3 below 100 SSU and 0.22 and 147.7 from 100; from 350 SSU the proportional rule
+// nu = 0.21576 * t (t / 4.635). At 50 SSU or less there is no conversion: the value of the pass
+// before stays.
 void convert_ssu(double ssu) {
   if (ssu > 50 && ssu < 100) job.kinematic_viscosity_cst = 0.226 * ssu - 205.3 / ssu;
   if (ssu >= 100 && ssu < 350) job.kinematic_viscosity_cst = 0.22 * ssu - 147.7 / ssu;

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "job.h"
+#include "model/fitting_kinds.h"
 #include "model/reference_conditions.h"
 #include "model/tables.h"
 
 namespace {
 
-constexpr double flush_entrance_k = 0.5;
 constexpr double gravity_ft_s2 = 32.174;
 constexpr double ft_lbf_min_per_hp = 33000;
 constexpr double square_inches_per_ft2 = 144;
@@ -19,12 +19,13 @@ constexpr double length_without_pipe_ft = 1000;
 // the listed size whose schedule 40 pipe is nearest in inside diameter, the smaller one on a tie.
 int fitting_row() {
   for (int row = 1; row <= k_table_rows; ++row)
-    if (tables.valve_k_table[row][1] == job.nominal_pipe_size_in) return row;
+    if (tables.valve_k_table[row][k_size_column] == job.nominal_pipe_size_in) return row;
   int nearest = 1;
   double nearest_distance_in = std::numeric_limits<double>::infinity();
   for (int row = 1; row <= k_table_rows; ++row) {
-    const double distance_in = std::fabs(
-        schedule_40_inside_diameter_in(tables.valve_k_table[row][1]) - job.pipe_inside_diameter_in);
+    const double distance_in =
+        std::fabs(schedule_40_inside_diameter_in(tables.valve_k_table[row][k_size_column]) -
+                  job.pipe_inside_diameter_in);
     if (distance_in < nearest_distance_in) {
       nearest = row;
       nearest_distance_in = distance_in;
@@ -34,21 +35,17 @@ int fitting_row() {
 }
 
 double sum_of_k() {
-  const ValveKRow& valve_k = tables.valve_k_table[job.fitting_size_index];
-  const FittingKRow& fitting_k = tables.fitting_k_table[job.fitting_size_index];
-  return valve_k[2] * job.gate_valve_count + valve_k[3] * job.globe_valve_count +
-         valve_k[4] * job.angle_valve_count + valve_k[5] * job.ball_valve_count +
-         valve_k[6] * job.butterfly_valve_count + valve_k[7] * job.plug_valve_count +
-         valve_k[8] * job.swing_check_valve_count + fitting_k[2] * job.std_elbow_count +
-         fitting_k[3] * job.long_radius_elbow_count + fitting_k[4] * job.tee_thru_count +
-         fitting_k[5] * job.tee_branch_count + fitting_k[6] * job.close_return_bend_count +
-         flush_entrance_k * job.flush_entrance_count +
-         job.other_fitting_k * job.other_fitting_count;
+  double sum = 0;
+  for (const FittingKind& kind : fitting_kinds)
+    sum += fitting_k(kind, job.fitting_size_index) * (job.*kind.count);
+  return sum;
 }
 
 }  // namespace
 
-// Each fitting counts as K * D / f of straight pipe, with the friction factor of this flow.
+// The resistance coefficient method (Crane TP-410): a fitting of coefficient K loses as much head
+// as K / f diameters of straight pipe. Its equivalent length in ft is therefore
+//   L = K * D / 12 / f,  D the inside diameter [in], f the Darcy friction factor of this flow.
 void compute_equivalent_length() {
   job.fitting_size_index = static_cast<std::int16_t>(fitting_row());
   job.total_equivalent_length_ft =
@@ -57,7 +54,9 @@ void compute_equivalent_length() {
   if (job.total_equivalent_length_ft == 0) job.total_equivalent_length_ft = length_without_pipe_ft;
 }
 
-// Darcy-Weisbach.
+// Darcy-Weisbach: friction head h [ft] = f * L / D * V^2 / (2 g), with L in ft, D in ft (the inside
+// diameter in inches / 12), V in ft/s and g in ft/s^2. The pressure loss is density * h [lb/ft2]
+// over 144 in2/ft2; the horsepower is h * mass flow [lb/min] over 33000 ft lbf/min per hp.
 void compute_losses() {
   const double f = job.friction_factor;
   const double length_ft = job.total_equivalent_length_ft;

@@ -40,7 +40,20 @@ void load_fitting_table_2() {
 double schedule_40_inside_diameter_in(double nominal_size_in) {
   for (int row = 1; row <= pipe_table_rows; ++row) {
     const PipeTableRow& pipe = tables.pipe_table[row];
-    if (pipe[1] == nominal_size_in && pipe[2] == schedule_40) return pipe[3] - 2 * pipe[4];
+    if (pipe[pipe_size_column] == nominal_size_in && pipe[pipe_schedule_column] == schedule_40)
+      return pipe[pipe_outside_column] - 2 * pipe[pipe_wall_column];
+  }
+  return 0;
+}
+
+int pipe_table_row(double nominal_size_in, double schedule) {
+  int first = pipe_search_ranges[0].first_row;
+  for (const PipeSearchRange& range : pipe_search_ranges)
+    if (nominal_size_in >= range.first_size_in) first = range.first_row;
+  for (int row = first; row < first + pipe_rows_searched; ++row) {
+    const PipeTableRow& pipe = tables.pipe_table[row];
+    if (pipe[pipe_size_column] == nominal_size_in && pipe[pipe_schedule_column] == schedule)
+      return row;
   }
   return 0;
 }

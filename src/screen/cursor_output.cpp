@@ -7,6 +7,10 @@
 
 namespace {
 
+constexpr int blue = 1;
+constexpr int light_grey = 7;
+constexpr int blinking = 16;  // added to a foreground
+
 // The last row the text cursor may use: the function-key line keeps row 25 for itself.
 int last_text_row() {
   return video.key_line_shown ? screen_rows - 1 : screen_rows;
@@ -43,6 +47,14 @@ void set_colour(int foreground, int background, int border) {
     attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((background & 0x07) << 4));
   video.current_attribute = attribute;
   if (border != keep_colour) video.border_colour = border & 0x0F;
+}
+
+void set_screen_colour() {
+  set_colour(light_grey, blue, blue);
+}
+
+void set_prompt_colour() {
+  set_colour(light_grey + blinking, blue, blue);
 }
 
 void clear_screen() {

@@ -132,6 +132,16 @@ void open_window(std::int16_t top_row, std::int16_t left_col, std::int16_t heigh
   paint_shadow(window);
 }
 
+void open_message_window(std::int16_t top_row, std::int16_t left_col, std::int16_t height,
+                         std::int16_t width) {
+  constexpr std::int16_t black = 0;
+  constexpr std::int16_t cyan = 3;
+  constexpr std::int16_t double_line_frame = 2;
+  constexpr std::int16_t opened_growing = 1;
+  open_window(top_row, left_col, height, width, text_attribute(black, cyan), double_line_frame,
+              lower_left_shadow, opened_growing);
+}
+
 void close_window() {
   if (windows.refused_windows > 0) {
     --windows.refused_windows;

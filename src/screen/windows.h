@@ -36,6 +36,10 @@ extern WindowStorage windows;
 void open_window(std::int16_t top_row, std::int16_t left_col, std::int16_t height,
                  std::int16_t width, std::int16_t attr, std::int16_t border_style,
                  std::int16_t shadow_style, std::int16_t explode);
+// The program's message and help windows: black on cyan in a double-line frame with a shadow to
+// the lower left, growing open from the middle.
+void open_message_window(std::int16_t top_row, std::int16_t left_col, std::int16_t height,
+                         std::int16_t width);
 // With no window open, writes "NO WINDOW TO REMOVE" at the cursor.
 void close_window();
 void draw_box(std::int16_t top_row, std::int16_t left_col, std::int16_t height, std::int16_t width,

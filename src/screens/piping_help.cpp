@@ -5,13 +5,8 @@
 
 namespace {
 
-void open_help_frame(std::int16_t top_row, std::int16_t left_col, std::int16_t height,
-                     std::int16_t width) {
-  open_window(top_row, left_col, height, width, 48, 2, 1, 1);
-}
-
 void open_sizes_window() {
-  open_help_frame(12, 22, 8, 35);
+  open_message_window(12, 22, 8, 35);
   window_title(2, "Available Pipe Sizes");
   window_print(1, 2, "0.5, 0.75, 1.0, 1.25, 1.5, 2.0,");
   window_print(2, 2, "2.5, 3.0, 4, 5, 6, 8, 10, 12,");
@@ -21,7 +16,7 @@ void open_sizes_window() {
 }
 
 void open_schedules_window() {
-  open_help_frame(13, 25, 9, 32);
+  open_message_window(13, 25, 9, 32);
   window_title(2, "Available Pipe Schedules");
   window_print(1, 2, "10, 20, 30, 40, 60, 80");
   window_print(2, 2, "100, 120, 140 and 160.");
@@ -32,7 +27,7 @@ void open_schedules_window() {
 }
 
 void open_roughness_window() {
-  open_help_frame(14, 20, 8, 40);
+  open_message_window(14, 20, 8, 40);
   window_print(1, 2, "Drawn Tubing............... 0.000005");
   window_print(2, 2, "Steel or wrought iron...... 0.00015");
   window_print(3, 2, "Cast Iron, asphalt dipped . 0.0004");

@@ -2,35 +2,39 @@
 
 #include <array>
 
-#include "entry/entry_points.h"
 #include "entry/field_loop.h"
+#include "entry/screen_field.h"
 #include "job.h"
 #include "screen/cursor_output.h"
+#include "services/field_table.h"
 #include "services/placed_text.h"
 #include "services/screen_opening.h"
 
 namespace {
 
 constexpr int identifier_width = 25;
-constexpr int first_field_row = 10;
+
+constexpr std::array<ScreenField, 3> project_fields = {
+    text_field("Project Identifier.......:", 10, 10, identifier_width, 38,
+               &JobVariables::project_id),
+    text_field("Pipeline ID..............:", 11, 10, identifier_width, 38,
+               &JobVariables::pipeline_id),
+    text_field("Fluid ID.................:", 12, 10, identifier_width, 38, &JobVariables::fluid_id),
+};
 
 void edit_project_field(int field_index, std::string_view exit_keys, Text& exit_key) {
-  const std::array<Text*, 3> identifiers = {&job.project_id, &job.pipeline_id, &job.fluid_id};
-  enter_text(exit_keys, identifier_width, 38, first_field_row + field_index - 1, "#",
-             *identifiers[field_index - 1], exit_key, 0);
+  enter_screen_field(project_fields[field_index - 1], exit_keys, exit_key);
 }
 
 }  // namespace
 
 void show_project_screen() {
   start_screen("PIPELINE FLUID FLOW CALCULATIONS");
-  write_line_at(10, 10, "Project Identifier.......:");
-  write_line_at(11, 10, "Pipeline ID..............:");
-  write_line_at(12, 10, "Fluid ID.................:");
-  set_colour(23, 1, 1);
+  draw_screen_fields(project_fields);
+  set_prompt_colour();
   write_line_at(23, 20, "Strike [ESC] to Continue");
 }
 
 void enter_project_fields() {
-  run_field_loop(3, edit_project_field);
+  run_field_loop(static_cast<int>(project_fields.size()), edit_project_field);
 }

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "job.h"
+#include "model/checks.h"
 #include "model/unit_choices.h"
 #include "screen/number_text.h"
+#include "screens/check_line.h"
 #include "screens/results_guard.h"
 #include "services/furniture.h"
 #include "services/placed_text.h"
@@ -116,10 +118,13 @@ void write_hydraulics() {
 
 void show_results() {
   refuse_unrepresentable_results();
+  // Judged on the figures as calculated, before the screen caps any of them for display.
+  const CheckResults checks = check_results(job);
   start_screen("MORA KALVOR RESULTS");
   write_piping();
   write_fluid();
   write_hydraulics();
+  write_check_line(checks, job);
   wait_any_key();
   restart_pass();
 }

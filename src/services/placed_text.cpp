@@ -12,3 +12,7 @@ void write_labelled_at(int row, int col, std::string_view label, std::string_vie
   write_text(label);
   write_line(value);
 }
+
+void write_placed_texts(std::span<const PlacedText> texts) {
+  for (const PlacedText& placed : texts) write_line_at(placed.row, placed.col, placed.text);
+}

@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "screen/cursor_output.h"
+#include "screen/number_text.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
 #include "text.h"
@@ -23,8 +24,8 @@ void refuse_input(std::string_view message, PassStep resume_at) {
   const int text_width = static_cast<int>(std::max(message.size(), continue_prompt.size()));
   const int width = text_width + 2 * text_margin + 2;
   const int left_col = (screen_cols - width) / 2 + 1;
-  open_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
-              static_cast<std::int16_t>(width), 48, 2, 1, 1);
+  open_message_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
+                      static_cast<std::int16_t>(width));
   window_center(2, message);
   window_center(4, continue_prompt);
   wait_for_key();
@@ -32,15 +33,16 @@ void refuse_input(std::string_view message, PassStep resume_at) {
   restart_pass(resume_at);
 }
 
-void refuse_unusable_numbers(std::initializer_list<TypedNumber> numbers, PassStep resume_at) {
-  std::string_view first_unusable;
-  for (const TypedNumber& number : numbers) {
-    if (std::isfinite(number.value)) continue;
-    number.value = 0;
-    if (first_unusable.empty()) first_unusable = number.field_name;
-  }
-  if (first_unusable.empty()) return;
-  Text message(first_unusable);
+double TypedNumbers::convert(const Text& text, std::string_view field_name) {
+  const double number = number_value(text.view());
+  if (std::isfinite(number)) return number;
+  if (first_unusable_.empty()) first_unusable_ = field_name;
+  return 0;
+}
+
+void TypedNumbers::refuse_unusable(PassStep resume_at) const {
+  if (first_unusable_.empty()) return;
+  Text message(first_unusable_);
   message += " IS NOT A USABLE NUMBER";
   refuse_input(message.view(), resume_at);
 }

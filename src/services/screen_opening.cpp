@@ -5,7 +5,7 @@
 #include "services/furniture.h"
 
 void clear_to_key_line() {
-  set_colour(7, 1, 1);
+  set_screen_colour();
   clear_screen();
   show_key_line();
 }
