@@ -3,6 +3,7 @@
 #include "entry/entry_points.h"
 #include "entry/field_loop.h"
 #include "job.h"
+#include "model/typed_numbers.h"
 #include "screen/cursor_output.h"
 #include "screen/number_text.h"
 #include "services/placed_text.h"
@@ -90,11 +91,6 @@ void show_fluid_screen() {
 
 void enter_fluid_fields() {
   run_field_loop(field_count, edit_fluid_field);
-  job.viscosity = number_value(job.viscosity_text.view());
-  job.specific_gravity = number_value(job.specific_gravity_text.view());
-  job.density_lb_ft3 = number_value(job.density_text.view());
-  refuse_unusable_numbers({{job.viscosity, "VISCOSITY"},
-                           {job.specific_gravity, "SPECIFIC GRAVITY"},
-                           {job.density_lb_ft3, "DENSITY"}},
-                          PassStep::show_fluid_screen);
+  const Text unusable = convert_fluid_texts();
+  if (!unusable.empty()) refuse_input(unusable.view(), PassStep::show_fluid_screen);
 }

@@ -1,11 +1,9 @@
 #include "screens/manual_pipe.h"
 
-#include <initializer_list>
-
 #include "entry/entry_points.h"
 #include "entry/field_loop.h"
 #include "job.h"
-#include "screen/number_text.h"
+#include "model/pipe_definition.h"
 #include "services/placed_text.h"
 #include "services/refusal.h"
 #include "services/restart.h"
@@ -21,31 +19,11 @@ void edit_dimension_field(int field_index, std::string_view exit_keys, Text& exi
              exit_key, 0);
 }
 
-int count_empty(std::initializer_list<const Text*> texts) {
-  int empty = 0;
-  for (const Text* text : texts) empty += text->empty() ? 1 : 0;
-  return empty;
-}
-
-// Any two dimensions give the third; the outside diameter always follows from the other two.
+// Fewer than two dimensions go back to the piping screen without a message.
 void complete_manual_definition() {
-  if (count_empty({&job.manual_od_text, &job.manual_id_text, &job.manual_wall_text}) >= 2)
-    restart_pass(PassStep::show_piping_screen);
-  double od_in = number_value(job.manual_od_text.view());
-  double id_in = number_value(job.manual_id_text.view());
-  double wall_in = number_value(job.manual_wall_text.view());
-  refuse_unusable_numbers(
-      {{od_in, "OUTSIDE DIAMETER"}, {id_in, "INSIDE DIAMETER"}, {wall_in, "WALL THICKNESS"}},
-      PassStep::show_piping_screen);
-  if (od_in == 0) od_in = id_in + 2 * wall_in;
-  if (id_in == 0) id_in = od_in - 2 * wall_in;
-  if (wall_in == 0) wall_in = (od_in - id_in) / 2;
-  od_in = id_in + 2 * wall_in;
-  // The calculation divides by the inside diameter.
-  if (id_in <= 0) refuse_input("INSIDE DIAMETER MUST BE ABOVE ZERO", PassStep::show_piping_screen);
-  job.pipe_outside_diameter_in = od_in;
-  job.pipe_inside_diameter_in = id_in;
-  job.pipe_wall_thickness_in = wall_in;
+  const Text reason = complete_manual_pipe();
+  if (reason == too_few_dimensions_reason) restart_pass(PassStep::show_piping_screen);
+  if (!reason.empty()) refuse_input(reason.view(), PassStep::show_piping_screen);
 }
 
 }  // namespace

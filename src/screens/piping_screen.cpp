@@ -6,6 +6,7 @@
 #include "entry/entry_points.h"
 #include "entry/field_loop.h"
 #include "job.h"
+#include "model/typed_numbers.h"
 #include "screen/cursor_output.h"
 #include "screen/number_text.h"
 #include "screen/windows.h"
@@ -113,9 +114,6 @@ void show_piping_screen() {
 
 void enter_piping_fields() {
   run_field_loop(field_count, edit_piping_field);
-  job.nominal_pipe_size_in = number_value(job.nominal_pipe_size_text.view());
-  job.absolute_roughness_ft = number_value(job.absolute_roughness_text.view());
-  refuse_unusable_numbers({{job.nominal_pipe_size_in, "NOMINAL PIPE SIZE"},
-                           {job.absolute_roughness_ft, "ABSOLUTE ROUGHNESS"}},
-                          PassStep::show_piping_screen);
+  const Text unusable = convert_piping_texts();
+  if (!unusable.empty()) refuse_input(unusable.view(), PassStep::show_piping_screen);
 }

@@ -1,15 +1,16 @@
 #include "screens/results_screen.h"
 
-#include <cmath>
 #include <span>
 #include <string_view>
 
 #include "job.h"
+#include "model/pipe_definition.h"
+#include "model/results_guard.h"
 #include "model/unit_choices.h"
 #include "screen/number_text.h"
-#include "screens/results_guard.h"
 #include "services/furniture.h"
 #include "services/placed_text.h"
+#include "services/refusal.h"
 #include "services/restart.h"
 #include "services/screen_opening.h"
 
@@ -54,9 +55,6 @@ Text with_unit(const Text& value, const Text& unit_label) {
 void write_piping() {
   write_labelled_at(6, 25, "PROJECT ID ...: ", job.project_id.view());
   write_labelled_at(7, 25, "PIPELINE ID ..: ", job.pipeline_id.view());
-  // A manually defined pipe has no nominal size: its outside diameter stands in (halves to even).
-  if (job.nominal_pipe_size_in == 0)
-    job.nominal_pipe_size_in = std::nearbyint(job.pipe_outside_diameter_in);
   write_labelled_at(
       8, 10, "Nominal Pipe Size [in] .........: ", free_format(job.nominal_pipe_size_in).view());
   write_labelled_at(8, 55, pipe_id_caption, "");
@@ -115,7 +113,9 @@ void write_hydraulics() {
 }  // namespace
 
 void show_results() {
-  refuse_unrepresentable_results();
+  const std::string_view unrepresentable = unrepresentable_results_reason();
+  if (!unrepresentable.empty()) refuse_input(unrepresentable, PassStep::show_piping_screen);
+  take_outside_diameter_as_nominal_size();
   start_screen("MORA KALVOR RESULTS");
   write_piping();
   write_fluid();

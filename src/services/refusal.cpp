@@ -1,13 +1,11 @@
 #include "services/refusal.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/keyboard.h"
 #include "screen/cursor_output.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
-#include "text.h"
 
 namespace {
 
@@ -30,17 +28,4 @@ void refuse_input(std::string_view message, PassStep resume_at) {
   wait_for_key();
   close_window();
   restart_pass(resume_at);
-}
-
-void refuse_unusable_numbers(std::initializer_list<TypedNumber> numbers, PassStep resume_at) {
-  std::string_view first_unusable;
-  for (const TypedNumber& number : numbers) {
-    if (std::isfinite(number.value)) continue;
-    number.value = 0;
-    if (first_unusable.empty()) first_unusable = number.field_name;
-  }
-  if (first_unusable.empty()) return;
-  Text message(first_unusable);
-  message += " IS NOT A USABLE NUMBER";
-  refuse_input(message.view(), resume_at);
 }
