@@ -9,7 +9,7 @@ BENCH_BUILD := build-bench
 SOAK_KEYS ?= 250000
 SOAK_SEEDS ?= 1987 1 2 3
 
-.PHONY: all run test deps bench soak clean
+.PHONY: all run test deps bench-deps bench soak clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -24,7 +24,7 @@ test: all
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON -DKALVOR_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/kalvor_bench_*; do echo "== $$b"; $$b || exit 1; done
@@ -39,6 +39,9 @@ soak: deps
 
 deps:
 	@tools/ensure-deps.sh
+
+bench-deps:
+	@tools/ensure-deps.sh --bench
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes sure the build and test dependencies are present. On Debian, as root, it installs the
-# missing packages; otherwise it names them in one line and fails.
+# missing packages; otherwise it names them in one line and fails. `--bench` also demands what only
+# the benchmarks need, so that building, running and testing do not.
 set -u
+bench=0
+[ "${1:-}" = --bench ] && bench=1
 missing=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_file() { [ -e "$1" ]; }
@@ -14,7 +17,10 @@ have_cmd tmux || missing+=(tmux)
 { have_file /usr/include/ncursesw/ncurses.h || have_file /usr/include/ncurses.h; } &&
   { pkg-config --exists ncursesw 2>/dev/null; } || missing+=(libncurses-dev)
 have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
-have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
+have_file /usr/include/CLI/CLI.hpp || missing+=(libcli11-dev)
+have_cmd scdoc || missing+=(scdoc)
+have_cmd dpkg-deb || missing+=(dpkg)
+[ $bench = 0 ] || have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales)
 
 [ ${#missing[@]} -eq 0 ] && exit 0

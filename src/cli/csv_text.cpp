@@ -1,0 +1,23 @@
+#include "cli/csv_text.h"
+
+#include <cmath>
+
+void write_csv_cell(TextOut& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out.put(text);
+    return;
+  }
+  out.put('"');
+  std::size_t quote;
+  while ((quote = text.find('"')) != std::string_view::npos) {
+    out.put(text.substr(0, quote + 1));
+    out.put('"');
+    text.remove_prefix(quote + 1);
+  }
+  out.put(text);
+  out.put('"');
+}
+
+void write_csv_number(TextOut& out, double value) {
+  if (std::isfinite(value)) out.put_shortest(value);
+}

@@ -1,0 +1,41 @@
+// Output text gathered in a caller's fixed buffer, passed on to a file whenever the buffer fills.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+class TextOut {
+ public:
+  // Without a file, text beyond the storage is dropped and overflowed() says so.
+  explicit TextOut(std::span<char> storage, std::FILE* file = nullptr)
+      : storage_(storage), file_(file) {}
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
+  void put(char c);
+  void put(std::string_view text);
+  // The value, finite, in the fewest significant digits that read back as the same double, laid
+  // out as JavaScript writes numbers: plainly from 1e-6 up to below 1e21 ("0.00015", "100000"),
+  // otherwise with an exponent ("1.5e-7", "1e+21").
+  void put_shortest(double value);
+
+  // The text held and not yet written to the file.
+  std::string_view text() const { return {storage_.data(), used_}; }
+  void clear() { used_ = 0; }
+  // Writes the held text to the file, flushing the file too, and empties the buffer; false once
+  // any write has failed.
+  bool flush();
+
+  bool overflowed() const { return overflowed_; }
+  bool write_failed() const { return write_errno_ != 0; }
+  int write_errno() const { return write_errno_; }
+
+ private:
+  std::span<char> storage_;
+  std::FILE* file_;
+  std::size_t used_ = 0;
+  bool overflowed_ = false;
+  int write_errno_ = 0;
+};

@@ -1,0 +1,164 @@
+#include "cli/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Record {
+  long line;
+  std::vector<std::string> cells;
+  bool operator==(const Record&) const = default;
+};
+
+void PrintTo(const Record& record, std::ostream* out) {
+  *out << "line " << record.line << ":";
+  for (const std::string& cell : record.cells) *out << " [" << cell << "]";
+}
+
+struct ReadOutcome {
+  std::vector<Record> records;
+  CsvError error = CsvError::none;
+  long error_line = 0;
+};
+
+ReadOutcome read_all(CsvReader& reader) {
+  ReadOutcome outcome;
+  CsvStep step;
+  while ((step = reader.next()) == CsvStep::record) {
+    Record record{reader.record_line(), {}};
+    for (std::size_t i = 0; i < reader.cell_count(); ++i) {
+      record.cells.emplace_back(reader.cell(i));
+    }
+    outcome.records.push_back(record);
+  }
+  if (step == CsvStep::error) {
+    outcome.error = reader.error();
+    outcome.error_line = reader.error_line();
+  }
+  EXPECT_EQ(reader.next(), step) << "the last step repeats";
+  return outcome;
+}
+
+ReadOutcome read_text(const std::string& text) {
+  std::istringstream in(text);
+  CsvReader reader(in);
+  return read_all(reader);
+}
+
+struct GoodCase {
+  const char* what;
+  std::string input;
+  std::vector<Record> records;
+};
+
+const GoodCase good_cases[] = {
+    {"plain cells, LF", "a,b,c\n1,2,3\n", {{1, {"a", "b", "c"}}, {2, {"1", "2", "3"}}}},
+    {"CRLF", "a,b\r\n1,2\r\n", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+    {"last line without a line end", "a,b\n1,2", {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+    {"last line ends in CR only at the end", "a\r", {{1, {"a"}}}},
+    {"empty cells", ",a,,\n,\n", {{1, {"", "a", "", ""}}, {2, {"", ""}}}},
+    {"quoted cells", "\"a,b\",\"\",c\n", {{1, {"a,b", "", "c"}}}},
+    {"doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", {{1, {"say \"hi\"", "\""}}}},
+    {"blanks are kept", " a , b \n", {{1, {" a ", " b "}}}},
+    {"line breaks in quotes count as lines",
+     "x,\"1\n2\r\n3\"\ny,z\n",
+     {{1, {"x", "1\n2\r\n3"}}, {4, {"y", "z"}}}},
+    {"blank lines are skipped", "\na\n\r\n\nb\n\n", {{2, {"a"}}, {5, {"b"}}}},
+    {"a byte order mark is ignored", "\xEF\xBB\xBFproject\nP\n", {{1, {"project"}}, {2, {"P"}}}},
+    {"a quoted cell at the end without a line end", "a,\"b\"", {{1, {"a", "b"}}}},
+    {"a comma at the end", "a,", {{1, {"a", ""}}}},
+    {"nothing at all", "", {}},
+};
+
+TEST(CsvReader, ReadsRecordsWithTheirLines) {
+  for (const GoodCase& c : good_cases) {
+    SCOPED_TRACE(c.what);
+    const ReadOutcome outcome = read_text(c.input);
+    EXPECT_EQ(outcome.error, CsvError::none) << csv_error_text(outcome.error);
+    EXPECT_EQ(outcome.records, c.records);
+  }
+}
+
+struct BadCase {
+  const char* what;
+  std::string input;
+  std::size_t good_records;  // read before the error
+  CsvError error;
+  long line;
+};
+
+const std::string full_cell(csv_max_cell_bytes, 'x');
+const std::string full_row = [] {
+  std::string row = "c";
+  for (std::size_t i = 1; i < csv_max_cells; ++i) row += ",c";
+  return row;
+}();
+
+const BadCase bad_cases[] = {
+    {"unterminated quote names the line it opened on", "a\nb,\"open\n\nmore\n", 1,
+     CsvError::unterminated_quote, 2},
+    {"quote inside an unquoted cell", "a\nb\nab\"c\n", 2, CsvError::quote_in_unquoted_cell, 3},
+    {"text after a closing quote", "\"a\"b\n", 0, CsvError::text_after_closing_quote, 1},
+    {"blank after a closing quote", "\"a\" ,b\n", 0, CsvError::text_after_closing_quote, 1},
+    {"line counted past a quoted break", "\"1\n2\"\n\"3\"x\n", 1,
+     CsvError::text_after_closing_quote, 3},
+    {"carriage return inside a line", "a\rb\n", 0, CsvError::bare_carriage_return, 1},
+    {"a full row is read, one more cell is too many", full_row + "\n" + full_row + ",c\n", 1,
+     CsvError::too_many_cells, 2},
+    {"a full cell is read, one more byte is too long", full_cell + "\n\"" + full_cell + "x\"\n", 1,
+     CsvError::cell_too_long, 2},
+};
+
+TEST(CsvReader, ReportsMalformedInputWithItsLine) {
+  for (const BadCase& c : bad_cases) {
+    SCOPED_TRACE(c.what);
+    const ReadOutcome outcome = read_text(c.input);
+    EXPECT_EQ(outcome.records.size(), c.good_records);
+    EXPECT_EQ(outcome.error, c.error) << csv_error_text(outcome.error);
+    EXPECT_EQ(outcome.error_line, c.line);
+  }
+}
+
+TEST(CsvReader, FullRowAndCellKeepEveryByte) {
+  const ReadOutcome outcome = read_text(full_row + "\n" + full_cell + "\n");
+  ASSERT_EQ(outcome.records.size(), 2u);
+  EXPECT_EQ(outcome.records[0].cells, std::vector<std::string>(csv_max_cells, "c"));
+  EXPECT_EQ(outcome.records[1].cells, std::vector<std::string>{full_cell});
+}
+
+// Records that straddle many chunk boundaries, read from a file descriptor: every state of the
+// reader meets a boundary somewhere.
+TEST(CsvReader, ReadsAFileAcrossChunkBoundaries) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  constexpr int rows = 20000;
+  for (int i = 0; i < rows; ++i) std::fprintf(file, "%d,\"a\"\"\nb\",,\r\n", i);
+  std::rewind(file);
+  CsvReader reader(file);
+  const ReadOutcome outcome = read_all(reader);
+  std::fclose(file);
+  ASSERT_EQ(outcome.error, CsvError::none) << csv_error_text(outcome.error);
+  ASSERT_EQ(outcome.records.size(), static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
+    const Record expected{2 * i + 1, {std::to_string(i), "a\"\nb", "", ""}};
+    ASSERT_EQ(outcome.records[i], expected);
+  }
+}
+
+TEST(CsvReader, AFailedReadIsAnError) {
+  std::FILE* file = std::fopen("/", "r");  // a directory opens but cannot be read
+  ASSERT_NE(file, nullptr);
+  CsvReader reader(file);
+  const ReadOutcome outcome = read_all(reader);
+  std::fclose(file);
+  EXPECT_EQ(outcome.error, CsvError::read_failed);
+  EXPECT_EQ(outcome.error_line, 1);
+  EXPECT_EQ(reader.read_errno(), EISDIR);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "cli/csv_text.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+TEST(CsvText, QuotesOnlyCellsThatNeedIt) {
+  const struct {
+    const char* text;
+    const char* cell;
+  } cases[] = {
+      {"", ""},
+      {"PLANT 7", "PLANT 7"},
+      {" spaced ", " spaced "},
+      {"a,b", "\"a,b\""},
+      {"6\" LINE", "\"6\"\" LINE\""},
+      {"\"\"", "\"\"\"\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\r", "\"cr\r\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::array<char, 32> storage;
+    TextOut out(storage);
+    write_csv_cell(out, c.text);
+    EXPECT_EQ(out.text(), c.cell);
+  }
+}
+
+TEST(CsvText, WritesNumbersAndLeavesTheCellEmptyForNonFinite) {
+  const struct {
+    double value;
+    const char* cell;
+  } cases[] = {
+      {1000, "1000"},
+      {0.019, "0.019"},
+      {std::numeric_limits<double>::infinity(), ""},
+      {std::numeric_limits<double>::quiet_NaN(), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    std::array<char, 32> storage;
+    TextOut out(storage);
+    write_csv_number(out, c.value);
+    EXPECT_EQ(out.text(), c.cell);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "cli/json_text.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+struct StringCase {
+  std::string_view text;
+  const char* json;
+};
+
+using namespace std::string_view_literals;
+
+const StringCase string_cases[] = {
+    {"", R"("")"},
+    {"LINE 4 TO TANK", R"("LINE 4 TO TANK")"},
+    {"say \"hi\"", R"("say \"hi\"")"},
+    {"C:\\case", R"("C:\\case")"},
+    {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+    {"a\0b"sv, R"("a\u0000b")"},
+    {"\x01\x1f\x1b", R"("\u0001\u001F\u001B")"},
+    {"/ \x7f \xC2\xB0"
+     "F",
+     "\"/ \x7f \xC2\xB0"
+     "F\""},  // solidus, DEL and UTF-8 pass unchanged
+};
+
+TEST(JsonText, EscapesQuoteBackslashAndControlCharacters) {
+  for (const StringCase& c : string_cases) {
+    SCOPED_TRACE(c.json);
+    std::array<char, 64> storage;
+    TextOut out(storage);
+    write_json_string(out, c.text);
+    EXPECT_EQ(out.text(), c.json);
+  }
+}
+
+TEST(JsonText, WritesNumbersAndNullForWhatJsonCannotHold) {
+  const struct {
+    double value;
+    const char* json;
+  } cases[] = {
+      {9.56, "9.56"},     {-0.25, "-0.25"},    {1e21, "1e+21"},
+      {infinity, "null"}, {-infinity, "null"}, {std::numeric_limits<double>::quiet_NaN(), "null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::array<char, 32> storage;
+    TextOut out(storage);
+    write_json_number(out, c.value);
+    EXPECT_EQ(out.text(), c.json);
+  }
+}
+
+}  // namespace
