@@ -9,7 +9,7 @@
 constexpr std::string_view unknown_pipe_reason = "NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION";
 // Fewer than two manual dimensions; the screens then go back to the piping screen silently.
 constexpr std::string_view too_few_dimensions_reason =
-    "TWO OF OUTSIDE DIAMETER, INSIDE DIAMETER AND WALL THICKNESS ARE REQUIRED";
+    "TWO OF THE THREE PIPE DIMENSIONS ARE REQUIRED";
 
 // Refuses a negative roughness and gives an empty schedule 40. The nominal size is forgotten (0)
 // when it lies outside the table's range, which the reason then tells.
