@@ -57,14 +57,23 @@ bool next_code_point(std::string_view text, std::size_t& i, char32_t& code_point
   return true;
 }
 
+// The code page 437 code of a printable character; printable ASCII is its own code.
+bool screen_code_of(char32_t code_point, std::uint8_t& code) {
+  if (code_point < 0x20) return false;
+  if (code_point < 0x7F) {
+    code = static_cast<std::uint8_t>(code_point);
+    return true;
+  }
+  return cp437_code_of(code_point, code);
+}
+
 // UTF-8 to the code page 437 characters a field stores, capitalised as typing capitalises them.
 Text take_text(const InputColumn& column, std::string_view cell) {
   Text& stored = job.*column.text;
   for (std::size_t i = 0; i < cell.size();) {
     char32_t code_point = 0;
     std::uint8_t code = 0;
-    if (!next_code_point(cell, i, code_point) || code_point < 0x20 ||
-        !cp437_code_of(code_point, code))
+    if (!next_code_point(cell, i, code_point) || !screen_code_of(code_point, code))
       return refusal(column, "HAS A CHARACTER THE SCREEN CANNOT SHOW");
     if (stored.size() == column.width) return refusal(column, "IS LONGER THAN ITS SCREEN FIELD");
     stored.push_back(upper_cased(static_cast<char>(code)));

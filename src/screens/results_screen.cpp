@@ -16,6 +16,8 @@
 
 namespace {
 
+ResultsRecorder results_recorder = nullptr;
+
 // Box corners (code page 437) pair the caption with the inside diameter below it.
 constexpr std::string_view pipe_id_caption = "\xBF  Pipe ID [in]";
 constexpr std::string_view pipe_id_lead = "\xD9   ";
@@ -116,10 +118,16 @@ void show_results() {
   const std::string_view unrepresentable = unrepresentable_results_reason();
   if (!unrepresentable.empty()) refuse_input(unrepresentable, PassStep::show_piping_screen);
   take_outside_diameter_as_nominal_size();
+  const Text record_failure = results_recorder == nullptr ? Text() : results_recorder();
   start_screen("MORA KALVOR RESULTS");
   write_piping();
   write_fluid();
   write_hydraulics();
+  if (!record_failure.empty()) show_message_window("RECORD FILE ERROR", record_failure.view());
   wait_any_key();
   restart_pass();
+}
+
+void set_results_recorder(ResultsRecorder recorder) {
+  results_recorder = recorder;
 }

@@ -14,18 +14,28 @@ constexpr int window_top_row = 10;
 constexpr int window_height = 7;  // frame, blank, message, blank, prompt, blank, frame
 constexpr int text_margin = 3;    // blank columns between the frame and the longest text
 
-}  // namespace
-
-void refuse_input(std::string_view message, PassStep resume_at) {
+// A beep and the window, centred across the screen and wide enough for the longer text.
+void open_message_window(std::string_view message, std::string_view second_text) {
   beep();
-  const int text_width = static_cast<int>(std::max(message.size(), continue_prompt.size()));
+  const int text_width = static_cast<int>(std::max(message.size(), second_text.size()));
   const int width = text_width + 2 * text_margin + 2;
   const int left_col = (screen_cols - width) / 2 + 1;
   open_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
               static_cast<std::int16_t>(width), 48, 2, 1, 1);
   window_center(2, message);
+}
+
+}  // namespace
+
+void refuse_input(std::string_view message, PassStep resume_at) {
+  open_message_window(message, continue_prompt);
   window_center(4, continue_prompt);
   wait_for_key();
   close_window();
   restart_pass(resume_at);
+}
+
+void show_message_window(std::string_view title, std::string_view message) {
+  open_message_window(message, title);
+  window_title(2, title);
 }

@@ -6,3 +6,7 @@
 #include "services/restart.h"
 
 [[noreturn]] void refuse_input(std::string_view message, PassStep resume_at);
+
+// A beep and a window with a title and a message over the screen, which stays until the pass
+// starts again; the screen's own key wait goes on beneath it.
+void show_message_window(std::string_view title, std::string_view message);
