@@ -89,10 +89,11 @@ std::string file_text(const std::filesystem::path& path) {
 }
 
 OutputRow batch_row(const TypedCase& c) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "kalvor_case.csv";
-  std::ofstream(path) << c.header << "\n" << c.row << "\n";
+  const std::string csv = c.header + "\n" + c.row + "\n";
+  std::FILE* in = std::tmpfile();
+  std::fwrite(csv.data(), 1, csv.size(), in);
+  std::rewind(in);
   std::FILE* out = std::tmpfile();
-  std::FILE* in = std::fopen(path.c_str(), "rb");
   run_batch(in, "case", out, stderr, OutputFormat::csv);
   std::fclose(in);
   std::rewind(out);
@@ -100,7 +101,6 @@ OutputRow batch_row(const TypedCase& c) {
   char chunk[4096];
   for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out)) > 0;) text.append(chunk, n);
   std::fclose(out);
-  std::filesystem::remove(path);
   return rows_of(text).at(0);
 }
 
