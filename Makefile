@@ -1,6 +1,7 @@
 # Thin wrapper over CMake. `make run` builds and starts the calculator, `make test` builds and
 # runs every test, also under AddressSanitizer and UndefinedBehaviorSanitizer; `make soak` runs
-# the random-key soak test long in the sanitizer build; `make bench` runs the benchmarks.
+# the random-key soak test long in the sanitizer build; `make bench` runs the benchmarks;
+# `make package` builds the Debian package.
 JOBS ?= $(shell nproc)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -9,7 +10,7 @@ BENCH_BUILD := build-bench
 SOAK_KEYS ?= 250000
 SOAK_SEEDS ?= 1987 1 2 3
 
-.PHONY: all run test deps bench-deps bench soak clean
+.PHONY: all run test package deps bench-deps package-deps bench soak clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -23,6 +24,10 @@ test: all
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package, build/kalvor_<version>_amd64.deb.
+package: package-deps all
+	cd $(BUILD) && cpack -G DEB
 
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON -DKALVOR_TESTS=OFF
@@ -42,6 +47,9 @@ deps:
 
 bench-deps:
 	@tools/ensure-deps.sh --bench
+
+package-deps:
+	@tools/ensure-deps.sh --package
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -38,7 +38,7 @@ int main() {
   std::FILE* in = case_file();
   std::FILE* out = std::fopen("/dev/null", "w");
   const auto start = std::chrono::steady_clock::now();
-  const int status = run_batch(in, "cases.csv", out, stderr, OutputFormat::csv);
+  const int status = run_batch(in, "cases.csv", out, stderr, BatchFormat::csv);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -25,7 +25,7 @@ std::string contents(std::FILE* file) {
   return text;
 }
 
-BatchOutcome run_batch_on(const std::string& csv, OutputFormat format = OutputFormat::csv) {
+BatchOutcome run_batch_on(const std::string& csv, BatchFormat format = BatchFormat::csv) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* errors = std::tmpfile();
@@ -135,7 +135,7 @@ TEST(BatchRun, TextsAreCapitalisedAndUnitNamesTakenInAnyCase) {
 
 TEST(BatchRun, JsonLinesHaveNumbersStringsAndNull) {
   const BatchOutcome run = run_batch_on(
-      water_columns + ",project\n" + water_cells + ",\"A, \"\"B\"\"\"\n", OutputFormat::jsonl);
+      water_columns + ",project\n" + water_cells + ",\"A, \"\"B\"\"\"\n", BatchFormat::jsonl);
   ASSERT_EQ(run.status, batch_all_ok);
   const std::vector<std::string> lines = lines_of(run.out);
   ASSERT_EQ(lines.size(), 1u) << "no header";
@@ -255,7 +255,7 @@ TEST(BatchRun, BadInputEndsTheRunWithItsPlace) {
 
 TEST(BatchRun, AFileThatCannotBeReadIsBadInput) {
   std::FILE* errors = std::tmpfile();
-  EXPECT_EQ(run_batch_file("/nonexistent/cases.csv", stdout, errors, OutputFormat::csv),
+  EXPECT_EQ(run_batch_file("/nonexistent/cases.csv", stdout, errors, BatchFormat::csv),
             batch_bad_input);
   EXPECT_EQ(contents(errors),
             "/nonexistent/cases.csv: cannot be read: No such file or directory\n");

@@ -94,7 +94,7 @@ OutputRow batch_row(const TypedCase& c) {
   std::fwrite(csv.data(), 1, csv.size(), in);
   std::rewind(in);
   std::FILE* out = std::tmpfile();
-  run_batch(in, "case", out, stderr, OutputFormat::csv);
+  run_batch(in, "case", out, stderr, BatchFormat::csv);
   std::fclose(in);
   std::rewind(out);
   std::string text;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "driver/traps.h"
 #include "job.h"
 #include "model/tables.h"
 #include "screens/fluid_derivation.h"
@@ -11,6 +13,7 @@
 #include "services/restart.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"
+#include "video_memory.h"
 
 namespace {
 
@@ -64,7 +67,20 @@ class ResultsScreen : public ::testing::Test {
     derive_fluid_properties();
     run_calculation_steps();
   }
+
+  // The figures the checks judge, as a gas line of 100 psia might leave them.
+  static void make_gas_line(double loss_psi, double velocity_fps, double density_lb_ft3) {
+    job.fluid_type = "2";
+    job.inlet_pressure_psia = 100;
+    job.pressure_loss_psi = loss_psi;
+    job.velocity_fps = velocity_fps;
+    job.density_lb_ft3 = density_lb_ft3;
+  }
 };
+
+constexpr std::uint8_t screen_attribute = 0x17;  // light grey on blue
+constexpr std::uint8_t warning_attribute = 0x4E;
+constexpr std::uint8_t caution_attribute = 0x1E;
 
 TEST_F(ResultsScreen, ShowsEveryLineAtItsRowAndColumn) {
   show_results_and_strike_a_key();
@@ -173,6 +189,88 @@ TEST_F(ResultsScreen, NoPipeAndNoFittingsShowTheThousandFeetAsFittings) {
   EXPECT_EQ(row_text(11, 44, 51), "    0.00");
   EXPECT_EQ(row_text(12, 44, 51), " 1000.00");
   EXPECT_EQ(row_text(13, 44, 51), " 1000.00");
+}
+
+// Each line centred as the banner title: from column 41 - L / 2, an exact half to the even column.
+TEST_F(ResultsScreen, Row24ShowsTheFirstCheckThatFails) {
+  const struct {
+    const char* name;
+    void (*change)();
+    const char* text;
+    int column;
+    std::uint8_t attribute;
+  } cases[] = {
+      {"100 GPM of water: nothing to say", [] {}, "", 1, screen_attribute},
+      // 100 * 89 / 200 = 44.5, a half that goes away from zero; 73 characters.
+      {"loss 44.5 % of the inlet pressure",
+       [] {
+         make_gas_line(89, 10, 4);
+         job.inlet_pressure_psia = 200;
+       },
+       "WARNING: LOSS IS 45% OF INLET PRESSURE - NEEDS A COMPRESSIBLE FLOW METHOD", 4,
+       warning_attribute},
+      {"loss 1005 % of the inlet pressure", [] { make_gas_line(1005, 10, 4); },
+       "WARNING: LOSS IS >999% OF INLET PRESSURE - NEEDS A COMPRESSIBLE FLOW METHOD", 4,
+       warning_attribute},
+      {"loss 25 % of the inlet pressure", [] { make_gas_line(25, 10, 4); },
+       "CAUTION: LOSS IS 25% OF INLET PRESSURE - RERUN WITH THE AVERAGE DENSITY", 6,
+       caution_attribute},
+      // Ve = 100 / sqrt(0.25) = 200 ft/s; 212.35 is a half in its decimal form.
+      {"gas above its erosional velocity", [] { make_gas_line(5, 212.35, 0.25); },
+       "CAUTION: VELOCITY 212.4 FT/S IS ABOVE THE EROSIONAL VELOCITY 200.0 FT/S", 6,
+       caution_attribute},
+      {"gas far above its erosional velocity", [] { make_gas_line(5, 150000, 1); },
+       "CAUTION: VELOCITY >99999.9 FT/S IS ABOVE THE EROSIONAL VELOCITY 100.0 FT/S", 4,
+       caution_attribute},
+      // 220 / 7.481 / 60 ft3/s through pi / 4 * (2.067 / 12)^2 ft2 is 21.03 ft/s.
+      {"220 GPM of water",
+       [] {
+         job.flow_rate = 220;
+         calculate();
+       },
+       "CAUTION: LIQUID VELOCITY 21.0 FT/S IS ABOVE 15 FT/S", 16, caution_attribute},
+      {"Reynolds number 2344.5",
+       [] {
+         job.velocity_fps = 0.5;
+         job.reynolds_number = 2344.5;
+       },
+       "CAUTION: REYNOLDS NUMBER 2345 IS IN THE CRITICAL ZONE - FRICTION UNCERTAIN", 4,
+       caution_attribute},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.change();
+    show_results_and_strike_a_key();
+    const std::string text = c.text;
+    EXPECT_EQ(row_text(24), row_of({{c.column, text}}));
+    for (int col = 1; col <= 80; ++col) {
+      const bool in_text = col >= c.column && col < c.column + static_cast<int>(text.size());
+      EXPECT_EQ(attribute_at(24, col), in_text ? c.attribute : screen_attribute) << col;
+    }
+    // Nothing has scrolled: the banner, the last results row and the key wait stay in place.
+    EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+    EXPECT_EQ(row_text(22, 5, 31), "Hydraulic Horsepower ....: ");
+    EXPECT_EQ(row_text(23, 23, 48), "Strike Any Key to Continue");
+    EXPECT_EQ(attribute_at(23, 23), 0x97);
+    EXPECT_EQ(row_text(25, 1, 1), "1");
+  }
+}
+
+TEST_F(ResultsScreen, TheHelpWindowRestoresTheCheckLine) {
+  install_key_traps();
+  make_gas_line(89, 10, 4);
+  std::vector<Cell> before_help;
+  bool help_shown = false;
+  memory_platform::on_poll([&] {
+    if (before_help.empty()) before_help.assign(video.cells.begin(), video.cells.end());
+    if (row_text(5, 32, 45) == "Help Screen #1") help_shown = true;
+  });
+  memory_platform::add_keys({keys::f1, PcKey::plain('a')});
+  EXPECT_THROW(show_results(), ScriptEnded) << "the key wait goes on after the help";
+  ASSERT_TRUE(help_shown);
+  ASSERT_EQ(row_text(24, 4, 10), "WARNING");
+  EXPECT_TRUE(std::equal(video.cells.begin(), video.cells.end(), before_help.begin()));
 }
 
 }  // namespace

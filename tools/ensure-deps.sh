@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Makes sure the build and test dependencies are present. On Debian, as root, it installs the
-# missing packages; otherwise it names them in one line and fails. `--bench` also demands what only
-# the benchmarks need, so that building, running and testing do not.
+# missing packages; otherwise it names them in one line and fails. `--bench` and `--package` also
+# demand what only the benchmarks or the Debian package need, so that building, running and
+# testing do not.
 set -u
 bench=0
-[ "${1:-}" = --bench ] && bench=1
+package=0
+for option in "$@"; do
+  case $option in
+    --bench) bench=1 ;;
+    --package) package=1 ;;
+    *) echo "usage: ensure-deps.sh [--bench] [--package]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_file() { [ -e "$1" ]; }
@@ -19,8 +27,8 @@ have_cmd tmux || missing+=(tmux)
 have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
 have_file /usr/include/CLI/CLI.hpp || missing+=(libcli11-dev)
 have_cmd scdoc || missing+=(scdoc)
-have_cmd dpkg-deb || missing+=(dpkg)
 [ $bench = 0 ] || have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
+[ $package = 0 ] || have_cmd dpkg-shlibdeps || missing+=(dpkg-dev)
 locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales)
 
 [ ${#missing[@]} -eq 0 ] && exit 0

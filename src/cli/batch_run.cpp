@@ -72,7 +72,7 @@ bool manual_pipe_given() {
 
 // One row, from a fresh program state with the built-in tables as loaded.
 bool compute_row(const CsvReader& reader, const Header& header, const BuiltInTables& loaded,
-                 TextOut& out, OutputFormat format) {
+                 TextOut& out, BatchFormat format) {
   reset_program_state();
   tables = loaded;
   BatchOnlyInputs batch_only;
@@ -107,7 +107,7 @@ void report_read_error(const CsvReader& reader, std::string_view input_name, std
 }  // namespace
 
 int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
-              OutputFormat format) {
+              BatchFormat format) {
   reset_program_state();
   load_pipe_table();
   load_fitting_table_1();
@@ -122,7 +122,7 @@ int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::F
   }
   std::array<char, output_buffer_bytes> buffer;
   TextOut output(buffer, out);
-  if (format == OutputFormat::csv) write_csv_header(output, false);
+  if (format == BatchFormat::csv) write_csv_header(output, false);
   // Rows arriving from a pipe or a terminal are answered at once; a file's are gathered.
   const bool each_row_at_once = !is_regular_file(in);
   int status = batch_all_ok;
@@ -151,7 +151,7 @@ int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::F
   return status;
 }
 
-int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, OutputFormat format) {
+int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, BatchFormat format) {
   if (path == "-") return run_batch(stdin, "stdin", out, errors, format);
   const std::string name(path);
   std::FILE* in = std::fopen(name.c_str(), "rb");
@@ -162,14 +162,4 @@ int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, Out
   const int status = run_batch(in, path, out, errors, format);
   std::fclose(in);
   return status;
-}
-
-void write_column_list(std::FILE* to) {
-  for (const InputColumn& column : input_columns()) {
-    std::fprintf(to, "  %-22.*s", static_cast<int>(column.name.size()), column.name.data());
-    if (!column.unit.empty())
-      std::fprintf(to, "[%.*s] ", static_cast<int>(column.unit.size()), column.unit.data());
-    const std::string_view empty = column.default_text.empty() ? "empty" : column.default_text;
-    std::fprintf(to, "default: %.*s\n", static_cast<int>(empty.size()), empty.data());
-  }
 }

@@ -14,9 +14,6 @@ constexpr int batch_bad_input = 2;
 // what makes the input unusable goes to errors as "NAME:LINE: what is wrong", after the rows
 // before it. Returns the exit status: batch_all_ok, batch_some_refused or batch_bad_input.
 int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
-              OutputFormat format);
+              BatchFormat format);
 // The same for a file named by path, or standard input for "-".
-int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, OutputFormat format);
-
-// The input columns, each with its unit and what an empty cell gets, one per line.
-void write_column_list(std::FILE* to);
+int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, BatchFormat format);

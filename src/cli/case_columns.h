@@ -42,7 +42,8 @@ struct InputColumn {
   std::span<const ChoiceName> choices = {};
 };
 
-std::span<const InputColumn> input_columns();
+constexpr std::size_t input_column_count = 36;
+std::span<const InputColumn, input_column_count> input_columns();
 // The columns written after the inputs, the results and then status and message.
 std::span<const std::string_view> result_column_names();
 // The input column of a header name; null when there is none.

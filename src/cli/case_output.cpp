@@ -18,8 +18,8 @@ constexpr double square_inches_per_ft2 = 144;
 // One row as a CSV line or a JSON object, value after value in the order of the columns.
 class RowWriter {
  public:
-  RowWriter(TextOut& out, OutputFormat format) : out_(out), format_(format) {
-    if (format_ == OutputFormat::jsonl) out_.put('{');
+  RowWriter(TextOut& out, BatchFormat format) : out_(out), format_(format) {
+    if (format_ == BatchFormat::jsonl) out_.put('{');
   }
   RowWriter(const RowWriter&) = delete;
   RowWriter& operator=(const RowWriter&) = delete;
@@ -27,13 +27,13 @@ class RowWriter {
   // The time of a record row, before the columns.
   void time(std::string_view value) {
     first_ = false;
-    if (format_ == OutputFormat::jsonl) out_.put("\"time\":");
+    if (format_ == BatchFormat::jsonl) out_.put("\"time\":");
     text_value(value);
   }
   // Not finite: an empty value.
   void number(double value) {
     start();
-    if (format_ == OutputFormat::csv) {
+    if (format_ == BatchFormat::csv) {
       write_csv_number(out_, value);
     } else {
       write_json_number(out_, value);
@@ -46,13 +46,13 @@ class RowWriter {
   }
   void nothing() { text({}); }
   void finish() {
-    if (format_ == OutputFormat::jsonl) out_.put('}');
+    if (format_ == BatchFormat::jsonl) out_.put('}');
     out_.put('\n');
   }
 
  private:
   void text_value(std::string_view value) {
-    if (format_ == OutputFormat::csv) {
+    if (format_ == BatchFormat::csv) {
       write_csv_cell(out_, value);
     } else if (value.empty()) {
       out_.put("null");
@@ -65,7 +65,7 @@ class RowWriter {
     if (!first_) out_.put(',');
     first_ = false;
     const std::size_t column = column_++;
-    if (format_ == OutputFormat::csv) return;
+    if (format_ == BatchFormat::csv) return;
     const std::span<const InputColumn> inputs = input_columns();
     out_.put('"');
     out_.put(column < inputs.size() ? inputs[column].name
@@ -74,7 +74,7 @@ class RowWriter {
   }
 
   TextOut& out_;
-  OutputFormat format_;
+  BatchFormat format_;
   bool first_ = true;
   std::size_t column_ = 0;
 };
@@ -194,7 +194,7 @@ void write_csv_header(TextOut& out, bool with_time) {
   out.put('\n');
 }
 
-void write_case_row(TextOut& out, OutputFormat format, const BatchOnlyInputs& batch_only,
+void write_case_row(TextOut& out, BatchFormat format, const BatchOnlyInputs& batch_only,
                     std::string_view time) {
   RowWriter row(out, format);
   if (!time.empty()) row.time(time);
@@ -208,7 +208,7 @@ void write_case_row(TextOut& out, OutputFormat format, const BatchOnlyInputs& ba
   row.finish();
 }
 
-void write_refused_row(TextOut& out, OutputFormat format, std::span<const std::string_view> cells,
+void write_refused_row(TextOut& out, BatchFormat format, std::span<const std::string_view> cells,
                        std::string_view message) {
   RowWriter row(out, format);
   for (std::size_t i = 0; i < input_columns().size(); ++i) row.text(cells[i]);

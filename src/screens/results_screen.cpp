@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "job.h"
+#include "model/checks.h"
 #include "model/pipe_definition.h"
 #include "model/results_guard.h"
 #include "model/unit_choices.h"
 #include "screen/number_text.h"
+#include "screens/check_line.h"
 #include "services/furniture.h"
 #include "services/placed_text.h"
 #include "services/refusal.h"
@@ -118,11 +120,14 @@ void show_results() {
   const std::string_view unrepresentable = unrepresentable_results_reason();
   if (!unrepresentable.empty()) refuse_input(unrepresentable, PassStep::show_piping_screen);
   take_outside_diameter_as_nominal_size();
+  // Judged on the figures as calculated, before the screen caps any of them for display.
+  const CheckResults checks = check_results(job);
   const Text record_failure = results_recorder == nullptr ? Text() : results_recorder();
   start_screen("MORA KALVOR RESULTS");
   write_piping();
   write_fluid();
   write_hydraulics();
+  write_check_line(checks, job);
   if (!record_failure.empty()) show_message_window("RECORD FILE ERROR", record_failure.view());
   wait_any_key();
   restart_pass();

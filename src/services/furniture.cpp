@@ -30,11 +30,6 @@ BannerRow block_row() {
   return row;
 }
 
-// First column of the title: 41 - L / 2, an exact half going to the even column.
-int title_column(std::string_view title) {
-  return static_cast<int>(std::nearbyint(41.0 - static_cast<double>(title.size()) / 2.0));
-}
-
 // Three full blocks, a left half block, blanks with the title over them to column 75, a right
 // half block and three full blocks. A title too long for the banner is cut at column 79.
 BannerRow framed_row(std::string_view title) {
@@ -42,13 +37,18 @@ BannerRow framed_row(std::string_view title) {
   row[3] = left_half_block;
   std::fill(row.begin() + 4, row.begin() + 75, ' ');
   row[75] = right_half_block;
-  const int first = title_column(title) - 1;
+  const int first = centred_column(title) - 1;
   for (int i = 0; i < static_cast<int>(title.size()); ++i)
     if (first + i >= 0 && first + i < banner_width) row[first + i] = title[i];
   return row;
 }
 
 }  // namespace
+
+// 41 - L / 2, an exact half going to the even column.
+int centred_column(std::string_view text) {
+  return static_cast<int>(std::nearbyint(41.0 - static_cast<double>(text.size()) / 2.0));
+}
 
 void draw_header() {
   const BannerRow rows[] = {block_row(), framed_row(""), framed_row(job.screen_title.view()),

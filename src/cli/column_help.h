@@ -1,0 +1,18 @@
+// The list of batch columns in the help: each column's name, unit and default.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct ColumnHelp {
+  std::string_view name;
+  std::string_view unit;  // empty for a text or a plain number
+  std::string_view default_value;
+};
+
+// One line per column, name, unit and default each in an aligned column, under a heading line.
+std::string column_help_text(std::span<const ColumnHelp> columns);
+
+// The batch columns' help, from the table the batch reads, so that the two never differ.
+std::span<const ColumnHelp> batch_column_help();

@@ -1,0 +1,99 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "cli/column_help.h"
+#include "driver/program.h"
+
+namespace {
+
+constexpr const char* program_description =
+    "Friction loss of a liquid, gas or steam in a run of pipe with valves and fittings.\n"
+    "Without a command it runs full screen in a terminal of at least 80 x 25. F1 shows help,\n"
+    "F10 asks whether to quit (Alt+1 and Alt+0 do the same where the terminal keeps F1 or F10).";
+
+constexpr const char* batch_notes =
+    "Each row of the CSV file after its header row is one case; one row of results\n"
+    "per case goes to standard output. Columns may come in any order. A missing\n"
+    "column or an empty cell takes its default; a value with no default for the\n"
+    "fluid in hand is required. Given any of outside_diameter_in, inside_diameter_in\n"
+    "and wall_in, two of them define the pipe; otherwise it is looked up.\n"
+    "Names, in any case: fluid_type liquid, gas, steam; viscosity_units cP, cSt, SSU;\n"
+    "flow_units GPM, BPH, lb/hr, SCFM, ICFM.\n"
+    "Exit status: 0 every row computed, 1 a row refused, 2 bad input or usage.\n"
+    "\n";
+
+// Writes the whole text and flushes it; false, with errno set, when that fails.
+bool write_all(std::FILE* to, std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), to) == text.size();
+  if (std::fflush(to) == 0 && written) return true;
+  if (errno == 0) errno = EIO;
+  return false;
+}
+
+CommandLine exit_with(int status) {
+  CommandLine exit_now;
+  exit_now.action = CommandLine::Action::exit;
+  exit_now.exit_status = status;
+  return exit_now;
+}
+
+CommandLine write_or_fail(std::string_view text, std::FILE* out, std::FILE* err) {
+  if (write_all(out, text)) return exit_with(0);
+  std::fprintf(err, "kalvor: cannot write to standard output: %s\n", std::strerror(errno));
+  return exit_with(exit_write_failed);
+}
+
+CommandLine usage_error(std::string_view what, std::FILE* err) {
+  std::fprintf(err, "kalvor: %.*s\nRun 'kalvor --help' for more information.\n",
+               static_cast<int>(what.size()), what.data());
+  return exit_with(exit_usage_error);
+}
+
+}  // namespace
+
+CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  CommandLine line;
+  CLI::App app(program_description, "kalvor");
+  app.set_version_flag("--version", program_version, "Show the version");
+  CLI::Option* record =
+      app.add_option("--record", line.record_file, "Append a row to FILE at every results screen")
+          ->type_name("FILE");
+  app.footer("'kalvor batch --help' lists the batch columns. See kalvor(1).");
+
+  CLI::App* batch = app.add_subcommand("batch", "Compute a CSV file of cases, one per row");
+  std::string format = "csv";
+  batch->add_option("--format", format, "Output as CSV or as JSON Lines (default csv)")
+      ->type_name("csv|jsonl")
+      ->check([](const std::string& name) {
+        return name == "csv" || name == "jsonl" ? "" : "csv or jsonl, not " + name;
+      });
+  batch->add_option("FILE", line.batch_input, "The case file; - or none reads standard input")
+      ->type_name("");
+  batch->footer(batch_notes + ("Input columns:\n" + column_help_text(batch_column_help())) +
+                "Output: every input column as the pass used it, then the results; see kalvor(1).");
+  app.require_subcommand(0, 1);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return write_or_fail(app.help(), out, err);
+  } catch (const CLI::CallForVersion&) {
+    return write_or_fail(std::string("kalvor ") + program_version + "\n", out, err);
+  } catch (const CLI::ParseError& error) {
+    return usage_error(error.what(), err);
+  }
+  if (record->count() > 0 && line.record_file.empty()) {
+    return usage_error("--record needs a file name", err);
+  }
+  if (batch->parsed()) {
+    line.batch_format = format == "jsonl" ? BatchFormat::jsonl : BatchFormat::csv;
+    if (!line.record_file.empty()) return usage_error("--record is not for batch runs", err);
+    line.action = CommandLine::Action::batch;
+  }
+  return line;
+}

@@ -1,0 +1,27 @@
+// The program's arguments, read into what main needs to know.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+enum class BatchFormat { csv, jsonl };
+
+struct CommandLine {
+  enum class Action {
+    interactive,  // the full-screen program, with a record when record_file is not empty
+    batch,        // a batch run of batch_input ("-" for standard input)
+    exit,         // the help, the version or a usage error is written: exit with exit_status
+  };
+  Action action = Action::interactive;
+  std::string record_file;
+  BatchFormat batch_format = BatchFormat::csv;
+  std::string batch_input = "-";
+  int exit_status = 0;
+};
+
+inline constexpr int exit_write_failed = 1;
+inline constexpr int exit_usage_error = 2;
+
+// Reads the arguments. The help and the version go to out, usage errors to err; a help or
+// version that cannot be written is reported on err with exit_write_failed.
+CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err);

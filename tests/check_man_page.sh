@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The built manual page is roff with every section a reader of kalvor(1) looks for, the
+# subsections of the batch runs and the environment variables. Prints each line missing and
+# fails when there is one.
+set -u
+page=${1:?usage: check_man_page.sh MAN_PAGE}
+[ -s "$page" ] || { echo "$page: missing or empty"; exit 1; }
+status=0
+grep -q '^\.TH "kalvor" "1"' "$page" || { echo "$page: no title line of kalvor(1)"; status=1; }
+while IFS= read -r heading; do
+  grep -qxF "$heading" "$page" || { echo "$page: no '$heading'"; status=1; }
+done <<'HEADINGS'
+.SH NAME
+.SH SYNOPSIS
+.SH DESCRIPTION
+.SH OPTIONS
+.SH KEYS
+.SH BATCH RUNS
+.SS Input columns
+.SS Output columns
+.SS Bad input
+.SH CHECKS
+.SH EXIT STATUS
+.SH ENVIRONMENT
+\fBNO_COLOR\fR
+\fBESCDELAY\fR
+\fBTERM\fR
+HEADINGS
+exit $status

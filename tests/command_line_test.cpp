@@ -1,0 +1,162 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "cli/column_help.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+
+std::string contents(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+struct Outcome {
+  CommandLine line;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::initializer_list<const char*> arguments, const char* out_path = nullptr) {
+  std::vector<const char*> argv = {"kalvor"};
+  argv.insert(argv.end(), arguments);
+  std::FILE* out = out_path != nullptr ? std::fopen(out_path, "w") : std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  Outcome result;
+  result.line = read_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
+  if (out_path == nullptr) result.out = contents(out);
+  result.err = contents(err);
+  std::fclose(out);
+  std::fclose(err);
+  return result;
+}
+
+TEST(CommandLineParse, ReadsTheProgramsWaysToRun) {
+  const struct {
+    std::initializer_list<const char*> arguments;
+    Action action;
+    const char* record_file;
+    BatchFormat format;
+    const char* input;
+  } cases[] = {
+      {{}, Action::interactive, "", BatchFormat::csv, "-"},
+      {{"--record", "passes.csv"}, Action::interactive, "passes.csv", BatchFormat::csv, "-"},
+      {{"--record=passes.csv"}, Action::interactive, "passes.csv", BatchFormat::csv, "-"},
+      {{"batch"}, Action::batch, "", BatchFormat::csv, "-"},
+      {{"batch", "cases.csv"}, Action::batch, "", BatchFormat::csv, "cases.csv"},
+      {{"batch", "-"}, Action::batch, "", BatchFormat::csv, "-"},
+      {{"batch", "--format", "jsonl", "cases.csv"},
+       Action::batch,
+       "",
+       BatchFormat::jsonl,
+       "cases.csv"},
+      {{"batch", "cases.csv", "--format=csv"}, Action::batch, "", BatchFormat::csv, "cases.csv"},
+  };
+  for (const auto& c : cases) {
+    const Outcome result = run(c.arguments);
+    SCOPED_TRACE(result.err);
+    EXPECT_EQ(result.line.action, c.action);
+    EXPECT_EQ(result.line.record_file, c.record_file);
+    EXPECT_EQ(result.line.batch_format, c.format);
+    EXPECT_EQ(result.line.batch_input, c.input);
+    EXPECT_EQ(result.out + result.err, "");
+  }
+}
+
+TEST(CommandLineParse, RefusesWrongUseWithExitStatusTwo) {
+  const struct {
+    std::initializer_list<const char*> arguments;
+    const char* message;
+  } cases[] = {
+      {{"cases.csv"}, "kalvor: The following argument was not expected: cases.csv\n"},
+      {{"--colour"}, "kalvor: The following argument was not expected: --colour\n"},
+      {{"--record"}, "kalvor: --record: 1 required FILE missing\n"},
+      {{"--record", ""}, "kalvor: --record needs a file name\n"},
+      {{"--record", "passes.csv", "batch"}, "kalvor: --record is not for batch runs\n"},
+      {{"batch", "--format", "xml"}, "kalvor: --format: csv or jsonl, not xml\n"},
+      {{"batch", "a.csv", "b.csv"}, "kalvor: The following argument was not expected: b.csv\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome result = run(c.arguments);
+    EXPECT_EQ(result.line.action, Action::exit);
+    EXPECT_EQ(result.line.exit_status, exit_usage_error);
+    EXPECT_EQ(result.err, std::string(c.message) + "Run 'kalvor --help' for more information.\n");
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(CommandLineParse, WritesHelpAndVersionAndExitsWithZero) {
+  const Outcome version = run({"--version"});
+  EXPECT_EQ(version.out, "kalvor 0.22\n");
+
+  const Outcome help = run({"--help"});
+  EXPECT_NE(help.out.find("Usage: kalvor [OPTIONS] [SUBCOMMAND]"), std::string::npos);
+  EXPECT_NE(help.out.find("--record FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("batch "), std::string::npos);
+
+  const Outcome batch_help = run({"batch", "--help"});
+  EXPECT_NE(batch_help.out.find("Usage: kalvor batch [OPTIONS] [FILE]"), std::string::npos);
+  EXPECT_NE(batch_help.out.find("--format csv|jsonl"), std::string::npos);
+  EXPECT_NE(batch_help.out.find(column_help_text(batch_column_help())), std::string::npos);
+
+  for (const Outcome* shown : {&version, &help, &batch_help}) {
+    EXPECT_EQ(shown->line.action, Action::exit);
+    EXPECT_EQ(shown->line.exit_status, 0);
+    EXPECT_EQ(shown->err, "");
+  }
+}
+
+TEST(CommandLineParse, AHelpOrVersionThatCannotBeWrittenExitsWithOne) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const Outcome result = run({option}, "/dev/full");
+    EXPECT_EQ(result.line.action, Action::exit);
+    EXPECT_EQ(result.line.exit_status, exit_write_failed);
+    EXPECT_EQ(result.err, "kalvor: cannot write to standard output: No space left on device\n");
+  }
+}
+
+TEST(ColumnHelp, AlignsNameUnitAndDefault) {
+  const ColumnHelp columns[] = {{"schedule", "", "40"}, {"temperature_f", "deg F", "60"}};
+  EXPECT_EQ(column_help_text(columns),
+            "  COLUMN         UNIT   DEFAULT\n"
+            "  schedule              40\n"
+            "  temperature_f  deg F  60\n");
+}
+
+// The defaults of the screens' fields and of the fluid derivation, and the units of their labels.
+TEST(ColumnHelp, BatchColumnsCarryTheScreensUnitsAndDefaults) {
+  const ColumnHelp expected[] = {
+      {"schedule", "", "40"},
+      {"roughness_ft", "ft", "0.00015; 0 for a manual pipe"},
+      {"length_ft", "ft", "0; 1000 in all if no fittings"},
+      {"plug_valves", "count", "0"},
+      {"temperature_f", "deg F", "60"},
+      {"pressure_psia", "psia", "14.7"},
+      {"viscosity", "in viscosity_units", "liquid 1 cSt; gas 0.019 cP"},
+      {"density_lb_ft3", "lb/ft3", "liquid: 62.37 x SG, or 62.37"},
+      {"flow_units", "1-5 or a name", "required"},
+  };
+  const auto columns = batch_column_help();
+  for (const ColumnHelp& want : expected) {
+    SCOPED_TRACE(want.name);
+    const ColumnHelp* found = nullptr;
+    for (const ColumnHelp& column : columns) {
+      if (column.name == want.name) found = &column;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->unit, want.unit);
+    EXPECT_EQ(found->default_value, want.default_value);
+  }
+}
+
+}  // namespace
