@@ -14,7 +14,5 @@ struct ColumnHelp {
 // One line per column, name, unit and default each in an aligned column, under a heading line.
 std::string column_help_text(std::span<const ColumnHelp> columns);
 
-// Stand-in for the batch column table, which does not exist yet: the help is to be laid out from
-// that table instead, by the same column_help_text, so that the help and the columns a batch
-// reads can never differ.
+// The batch columns' help, from the table the batch reads, so that the two never differ.
 std::span<const ColumnHelp> batch_column_help();

@@ -9,16 +9,6 @@ namespace {
 
 constexpr std::string_view digits = "0123456789";
 
-// The letters a to z and the seven accented lower-case letters of code page 437 (ä ö ü é ñ å ç)
-// become their capitals; every other character stays as it is.
-char upper_cased(char c) {
-  constexpr std::string_view small_accented = "\x84\x94\x81\x82\xA4\x86\x87";
-  constexpr std::string_view capital_accented = "\x8E\x99\x9A\x90\xA5\x8F\x80";
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  const std::size_t accented = small_accented.find(c);
-  return accented == std::string_view::npos ? c : capital_accented[accented];
-}
-
 // Whether a one-character key is data for the field kind; exit keys are decided before this.
 bool accepted_as_data(const Text& key, std::string_view field_kind, int no_point) {
   const bool numeric_kind = field_kind == "R" || field_kind == "I" || field_kind == "N";
@@ -28,6 +18,14 @@ bool accepted_as_data(const Text& key, std::string_view field_kind, int no_point
 }
 
 }  // namespace
+
+char upper_cased(char c) {
+  constexpr std::string_view small_accented = "\x84\x94\x81\x82\xA4\x86\x87";
+  constexpr std::string_view capital_accented = "\x8E\x99\x9A\x90\xA5\x8F\x80";
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  const std::size_t accented = small_accented.find(c);
+  return accented == std::string_view::npos ? c : capital_accented[accented];
+}
 
 void init_key_codes() {
   const auto set = [](Text& key_code, char c) {

@@ -1,6 +1,7 @@
 #include "screens/failure_dialog.h"
 
 #include "job.h"
+#include "model/pipe_definition.h"
 #include "platform/platform.h"
 #include "screen/cursor_output.h"
 #include "screens/manual_pipe.h"
@@ -21,7 +22,7 @@ void sound_two_warnings() {
 }
 
 void show_failure_screen() {
-  start_screen("NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION");
+  start_screen(unknown_pipe_reason);
   write_line_at(10, 20, "Enter 'R' to reenter the pipe definition, or");
   write_line_at(11, 20, "'M' to manually enter the pipe dimensions.");
 }

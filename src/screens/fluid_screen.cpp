@@ -5,9 +5,11 @@
 #include "entry/field_loop.h"
 #include "entry/screen_field.h"
 #include "job.h"
+#include "model/typed_numbers.h"
 #include "screen/cursor_output.h"
 #include "services/field_table.h"
 #include "services/placed_text.h"
+#include "services/refusal.h"
 #include "services/screen_opening.h"
 
 namespace {
@@ -59,5 +61,9 @@ void show_fluid_screen() {
 
 void enter_fluid_fields() {
   run_field_loop(static_cast<int>(fluid_fields.size()), edit_fluid_field);
-  take_typed_numbers(fluid_fields, PassStep::show_fluid_screen);
+  refuse_if(take_field_numbers(fluid_fields).view(), PassStep::show_fluid_screen);
+}
+
+std::span<const ScreenField> fluid_screen_fields() {
+  return fluid_fields;
 }

@@ -5,6 +5,7 @@
 #include "entry/field_loop.h"
 #include "entry/screen_field.h"
 #include "job.h"
+#include "model/pipe_definition.h"
 #include "services/field_table.h"
 #include "services/placed_text.h"
 #include "services/refusal.h"
@@ -28,30 +29,11 @@ void edit_dimension_field(int field_index, std::string_view exit_keys, Text& exi
   enter_screen_field(dimension_fields[field_index - 1], exit_keys, exit_key);
 }
 
-int count_empty_fields() {
-  int empty = 0;
-  for (const ScreenField& field : dimension_fields)
-    empty += (job.*std::get<Text JobVariables::*>(field.variable)).empty() ? 1 : 0;
-  return empty;
-}
-
-// Any two dimensions give the third; the outside diameter always follows from the other two.
+// Fewer than two dimensions go back to the piping screen without a message.
 void complete_manual_definition() {
-  if (count_empty_fields() >= 2) restart_pass(PassStep::show_piping_screen);
-  TypedNumbers typed;
-  double od_in = typed.convert(job.manual_od_text, "OUTSIDE DIAMETER");
-  double id_in = typed.convert(job.manual_id_text, "INSIDE DIAMETER");
-  double wall_in = typed.convert(job.manual_wall_text, "WALL THICKNESS");
-  typed.refuse_unusable(PassStep::show_piping_screen);
-  if (od_in == 0) od_in = id_in + 2 * wall_in;
-  if (id_in == 0) id_in = od_in - 2 * wall_in;
-  if (wall_in == 0) wall_in = (od_in - id_in) / 2;
-  od_in = id_in + 2 * wall_in;
-  // The calculation divides by the inside diameter.
-  if (id_in <= 0) refuse_input("INSIDE DIAMETER MUST BE ABOVE ZERO", PassStep::show_piping_screen);
-  job.pipe_outside_diameter_in = od_in;
-  job.pipe_inside_diameter_in = id_in;
-  job.pipe_wall_thickness_in = wall_in;
+  const Text reason = complete_manual_pipe();
+  if (reason == too_few_dimensions_reason) restart_pass(PassStep::show_piping_screen);
+  refuse_if(reason.view(), PassStep::show_piping_screen);
 }
 
 }  // namespace

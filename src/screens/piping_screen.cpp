@@ -6,11 +6,13 @@
 #include "entry/screen_field.h"
 #include "job.h"
 #include "model/fitting_kinds.h"
+#include "model/typed_numbers.h"
 #include "screen/cursor_output.h"
 #include "screen/windows.h"
 #include "screens/piping_help.h"
 #include "services/field_table.h"
 #include "services/placed_text.h"
+#include "services/refusal.h"
 #include "services/screen_opening.h"
 
 namespace {
@@ -93,5 +95,9 @@ void show_piping_screen() {
 
 void enter_piping_fields() {
   run_field_loop(field_count, edit_piping_field);
-  take_typed_numbers(piping_fields, PassStep::show_piping_screen);
+  refuse_if(take_field_numbers(piping_fields).view(), PassStep::show_piping_screen);
+}
+
+std::span<const ScreenField> piping_screen_fields() {
+  return piping_fields;
 }

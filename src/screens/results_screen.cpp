@@ -1,21 +1,24 @@
 #include "screens/results_screen.h"
 
-#include <cmath>
 #include <span>
 #include <string_view>
 
 #include "job.h"
 #include "model/checks.h"
+#include "model/pipe_definition.h"
+#include "model/results_guard.h"
 #include "model/unit_choices.h"
 #include "screen/number_text.h"
 #include "screens/check_line.h"
-#include "screens/results_guard.h"
 #include "services/furniture.h"
 #include "services/placed_text.h"
+#include "services/refusal.h"
 #include "services/restart.h"
 #include "services/screen_opening.h"
 
 namespace {
+
+ResultsRecorder results_recorder = nullptr;
 
 // Box corners (code page 437) pair the caption with the inside diameter below it.
 constexpr std::string_view pipe_id_caption = "\xBF  Pipe ID [in]";
@@ -56,9 +59,6 @@ Text with_unit(const Text& value, const Text& unit_label) {
 void write_piping() {
   write_labelled_at(6, 25, "PROJECT ID ...: ", job.project_id.view());
   write_labelled_at(7, 25, "PIPELINE ID ..: ", job.pipeline_id.view());
-  // A manually defined pipe has no nominal size: its outside diameter stands in (halves to even).
-  if (job.nominal_pipe_size_in == 0)
-    job.nominal_pipe_size_in = std::nearbyint(job.pipe_outside_diameter_in);
   write_labelled_at(
       8, 10, "Nominal Pipe Size [in] .........: ", free_format(job.nominal_pipe_size_in).view());
   write_labelled_at(8, 55, pipe_id_caption, "");
@@ -117,14 +117,22 @@ void write_hydraulics() {
 }  // namespace
 
 void show_results() {
-  refuse_unrepresentable_results();
+  const std::string_view unrepresentable = unrepresentable_results_reason();
+  if (!unrepresentable.empty()) refuse_input(unrepresentable, PassStep::show_piping_screen);
+  take_outside_diameter_as_nominal_size();
   // Judged on the figures as calculated, before the screen caps any of them for display.
   const CheckResults checks = check_results(job);
+  const Text record_failure = results_recorder == nullptr ? Text() : results_recorder();
   start_screen("MORA KALVOR RESULTS");
   write_piping();
   write_fluid();
   write_hydraulics();
   write_check_line(checks, job);
+  if (!record_failure.empty()) show_message_window("RECORD FILE ERROR", record_failure.view());
   wait_any_key();
   restart_pass();
+}
+
+void set_results_recorder(ResultsRecorder recorder) {
+  results_recorder = recorder;
 }

@@ -2,7 +2,6 @@
 
 #include "screen/number_text.h"
 #include "services/placed_text.h"
-#include "services/refusal.h"
 
 namespace {
 
@@ -27,14 +26,4 @@ Text shown_value(const ScreenField& field) {
 void draw_screen_fields(std::span<const ScreenField> fields) {
   for (const ScreenField& field : fields)
     write_labelled_at(field.row, field.label_col, field.label, shown_value(field).view());
-}
-
-void take_typed_numbers(std::span<const ScreenField> fields, PassStep resume_at) {
-  TypedNumbers typed;
-  for (const ScreenField& field : fields) {
-    if (field.number == nullptr) continue;
-    job.*field.number =
-        typed.convert(job.*std::get<Text JobVariables::*>(field.variable), field.number_name);
-  }
-  typed.refuse_unusable(resume_at);
 }

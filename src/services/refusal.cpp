@@ -1,14 +1,11 @@
 #include "services/refusal.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/keyboard.h"
 #include "screen/cursor_output.h"
-#include "screen/number_text.h"
 #include "screen/window_text.h"
 #include "screen/windows.h"
-#include "text.h"
 
 namespace {
 
@@ -17,32 +14,32 @@ constexpr int window_top_row = 10;
 constexpr int window_height = 7;  // frame, blank, message, blank, prompt, blank, frame
 constexpr int text_margin = 3;    // blank columns between the frame and the longest text
 
-}  // namespace
-
-void refuse_input(std::string_view message, PassStep resume_at) {
+// A beep and the window, centred across the screen and wide enough for the longer text.
+void open_centred_message(std::string_view message, std::string_view second_text) {
   beep();
-  const int text_width = static_cast<int>(std::max(message.size(), continue_prompt.size()));
+  const int text_width = static_cast<int>(std::max(message.size(), second_text.size()));
   const int width = text_width + 2 * text_margin + 2;
   const int left_col = (screen_cols - width) / 2 + 1;
   open_message_window(window_top_row, static_cast<std::int16_t>(left_col), window_height,
                       static_cast<std::int16_t>(width));
   window_center(2, message);
+}
+
+}  // namespace
+
+void refuse_input(std::string_view message, PassStep resume_at) {
+  open_centred_message(message, continue_prompt);
   window_center(4, continue_prompt);
   wait_for_key();
   close_window();
   restart_pass(resume_at);
 }
 
-double TypedNumbers::convert(const Text& text, std::string_view field_name) {
-  const double number = number_value(text.view());
-  if (std::isfinite(number)) return number;
-  if (first_unusable_.empty()) first_unusable_ = field_name;
-  return 0;
+void refuse_if(std::string_view reason, PassStep resume_at) {
+  if (!reason.empty()) refuse_input(reason, resume_at);
 }
 
-void TypedNumbers::refuse_unusable(PassStep resume_at) const {
-  if (first_unusable_.empty()) return;
-  Text message(first_unusable_);
-  message += " IS NOT A USABLE NUMBER";
-  refuse_input(message.view(), resume_at);
+void show_message_window(std::string_view title, std::string_view message) {
+  open_centred_message(message, title);
+  window_title(2, title);
 }

@@ -4,18 +4,11 @@
 #include <string_view>
 
 #include "services/restart.h"
-#include "text.h"
 
 [[noreturn]] void refuse_input(std::string_view message, PassStep resume_at);
+// Refuses with the reason when there is one; an empty reason lets the pass go on.
+void refuse_if(std::string_view reason, PassStep resume_at);
 
-// The numbers of typed texts. A text can spell a number too large for a double (1E999): such a
-// number is taken as not given (0), and once all are converted the first of them is refused by
-// its field's name.
-class TypedNumbers {
- public:
-  double convert(const Text& text, std::string_view field_name);
-  void refuse_unusable(PassStep resume_at) const;
-
- private:
-  std::string_view first_unusable_;
-};
+// A beep and a window with a title and a message over the screen, which stays until the pass
+// starts again; the screen's own key wait goes on beneath it.
+void show_message_window(std::string_view title, std::string_view message);

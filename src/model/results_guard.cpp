@@ -1,11 +1,10 @@
-#include "screens/results_guard.h"
+#include "model/results_guard.h"
 
 #include <cmath>
 
 #include "job.h"
-#include "services/refusal.h"
 
-void refuse_unrepresentable_results() {
+std::string_view unrepresentable_results_reason() {
   const double length_ft = job.total_equivalent_length_ft;
   const double figures[] = {job.velocity_fps,
                             job.reynolds_number,
@@ -19,7 +18,6 @@ void refuse_unrepresentable_results() {
                             job.pressure_loss_psi / length_ft * 100,
                             job.hydraulic_horsepower};
   for (const double figure : figures)
-    if (!std::isfinite(figure))
-      refuse_input("INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT",
-                   PassStep::show_piping_screen);
+    if (!std::isfinite(figure)) return "INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT";
+  return {};
 }

@@ -1,0 +1,19 @@
+#pragma once
+// A batch run: cases as CSV rows, one output row each, computed as a freshly started program
+// computes the case typed on its screens.
+#include <cstdio>
+#include <string_view>
+
+#include "cli/case_output.h"
+
+constexpr int batch_all_ok = 0;
+constexpr int batch_some_refused = 1;
+constexpr int batch_bad_input = 2;
+
+// Reads the header and the rows from in and writes the output rows to out as they are computed;
+// what makes the input unusable goes to errors as "NAME:LINE: what is wrong", after the rows
+// before it. Returns the exit status: batch_all_ok, batch_some_refused or batch_bad_input.
+int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
+              BatchFormat format);
+// The same for a file named by path, or standard input for "-".
+int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, BatchFormat format);

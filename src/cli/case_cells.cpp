@@ -1,0 +1,163 @@
+#include "cli/case_cells.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "entry/key_codes.h"
+#include "platform/cp437.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view cell) {
+  const std::size_t first = cell.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
+}
+
+Text refusal(const InputColumn& column, std::string_view what) {
+  Text reason(column.name);
+  reason += ' ';
+  reason += what;
+  return reason;
+}
+
+// The whole cell is one finite decimal number, with an optional sign: "12A", "1e999" and "nan"
+// are not.
+bool read_number(std::string_view cell, double& value) {
+  if (cell.starts_with('+')) {
+    cell.remove_prefix(1);
+    if (cell.starts_with('-')) return false;
+  }
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  return error == std::errc() && end == cell.data() + cell.size() && std::isfinite(value);
+}
+
+// One code point of UTF-8 from text[i], moving i past it; false for a malformed sequence.
+bool next_code_point(std::string_view text, std::size_t& i, char32_t& code_point) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  int continuation = 0;
+  if (lead < 0x80) {
+    code_point = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    code_point = lead & 0x1F;
+    continuation = 1;
+  } else if ((lead & 0xF0) == 0xE0) {
+    code_point = lead & 0x0F;
+    continuation = 2;
+  } else if ((lead & 0xF8) == 0xF0) {
+    code_point = lead & 0x07;
+    continuation = 3;
+  } else {
+    return false;
+  }
+  for (; continuation > 0; --continuation, ++i) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+    code_point = (code_point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  }
+  return true;
+}
+
+// The code page 437 code of a printable character; printable ASCII is its own code.
+bool screen_code_of(char32_t code_point, std::uint8_t& code) {
+  if (code_point < 0x20) return false;
+  if (code_point < 0x7F) {
+    code = static_cast<std::uint8_t>(code_point);
+    return true;
+  }
+  return cp437_code_of(code_point, code);
+}
+
+// UTF-8 to the code page 437 characters a field stores, capitalised as typing capitalises them.
+Text take_text(const InputColumn& column, std::string_view cell) {
+  Text& stored = job.*column.text;
+  for (std::size_t i = 0; i < cell.size();) {
+    char32_t code_point = 0;
+    std::uint8_t code = 0;
+    if (!next_code_point(cell, i, code_point) || !screen_code_of(code_point, code))
+      return refusal(column, "HAS A CHARACTER THE SCREEN CANNOT SHOW");
+    if (stored.size() == column.width) return refusal(column, "IS LONGER THAN ITS SCREEN FIELD");
+    stored.push_back(upper_cased(static_cast<char>(code)));
+  }
+  return {};
+}
+
+Text take_number_text(const InputColumn& column, std::string_view cell) {
+  double value = 0;
+  if (!read_number(cell, value)) return refusal(column, "IS NOT A NUMBER");
+  if (static_cast<int>(cell.size()) > column.width)
+    return refusal(column, "IS LONGER THAN ITS SCREEN FIELD");
+  (job.*column.text).assign(cell);
+  return {};
+}
+
+Text take_count(const InputColumn& column, std::string_view cell) {
+  constexpr double largest_count = 32767;
+  double value = 0;
+  if (!read_number(cell, value) || value != std::trunc(value) || value < 0 || value > largest_count)
+    return refusal(column, "IS NOT A WHOLE NUMBER FROM 0 TO 32767");
+  job.*column.count = static_cast<std::int16_t>(value);
+  return {};
+}
+
+bool same_letters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper_cased(a[i]) != upper_cased(b[i])) return false;
+  return true;
+}
+
+Text take_choice(const InputColumn& column, std::string_view cell) {
+  for (const ChoiceName& known : column.choices) {
+    if (cell == known.choice || same_letters(cell, known.name)) {
+      (job.*column.text).assign(known.choice);
+      return {};
+    }
+  }
+  Text reason(column.name);
+  reason += " MUST BE ONE OF";
+  for (const ChoiceName& known : column.choices) {
+    reason += ' ';
+    reason += known.choice;
+  }
+  for (const ChoiceName& known : column.choices) {
+    reason += ' ';
+    reason += known.name;
+  }
+  return reason;
+}
+
+Text take_batch_only(const InputColumn& column, std::string_view cell,
+                     BatchOnlyInputs& batch_only) {
+  double value = 0;
+  if (!read_number(cell, value)) return refusal(column, "IS NOT A NUMBER");
+  if (column.kind == ColumnKind::elevation) {
+    batch_only.elevation_change_ft = value;
+    return {};
+  }
+  if (value <= 0 || value > 1) return refusal(column, "MUST BE ABOVE 0 AND AT MOST 1");
+  batch_only.pump_efficiency = value;
+  return {};
+}
+
+}  // namespace
+
+Text take_cell(const InputColumn& column, std::string_view cell, BatchOnlyInputs& batch_only) {
+  if (column.kind == ColumnKind::text) return take_text(column, cell);
+  cell = trimmed(cell);
+  if (cell.empty()) return {};
+  switch (column.kind) {
+    case ColumnKind::number_text:
+      return take_number_text(column, cell);
+    case ColumnKind::real: {
+      double& value = job.*column.value;
+      if (!read_number(cell, value)) return refusal(column, "IS NOT A NUMBER");
+      return {};
+    }
+    case ColumnKind::count:
+      return take_count(column, cell);
+    case ColumnKind::choice:
+      return take_choice(column, cell);
+    default:
+      return take_batch_only(column, cell, batch_only);
+  }
+}

@@ -1,0 +1,29 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/batch_run.h"
+#include "cli/command_line.h"
+#include "cli/record.h"
+
+int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
+  const CommandLine command = read_command_line(argc, argv, stdout, stderr);
+  switch (command.action) {
+    case CommandLine::Action::exit:
+      return command.exit_status;
+    case CommandLine::Action::batch:
+      return run_batch_file(command.batch_input, stdout, stderr, command.batch_format);
+    case CommandLine::Action::interactive:
+      break;
+  }
+  if (command.record_file.empty()) return run_interactive();
+  const std::string refusal = start_record(command.record_file);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "kalvor: %s\n", refusal.c_str());
+    return exit_usage_error;
+  }
+  const int status = run_interactive();
+  stop_record();
+  return status;
+}

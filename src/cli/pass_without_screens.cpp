@@ -1,0 +1,55 @@
+#include "cli/pass_without_screens.h"
+
+#include "model/flow.h"
+#include "model/fluid_properties.h"
+#include "model/fluid_refusals.h"
+#include "model/friction.h"
+#include "model/losses.h"
+#include "model/pipe_definition.h"
+#include "model/results_guard.h"
+#include "model/typed_numbers.h"
+#include "screens/fluid_screen.h"
+#include "screens/piping_screen.h"
+
+namespace {
+
+// The manual definition follows whatever the size check found: a size outside the table's range
+// is forgotten, as on the way to the manual screen.
+Text define_pipe(PipeSource pipe) {
+  Text reason = start_pipe_check();
+  if (pipe == PipeSource::manual) {
+    if (!reason.empty() && reason != unknown_pipe_reason) return reason;
+    return complete_manual_pipe();
+  }
+  if (reason.empty()) reason = take_pipe_from_table();
+  return reason;
+}
+
+Text define_fluid() {
+  Text reason = take_field_numbers(fluid_screen_fields());
+  if (!reason.empty()) return reason;
+  complete_fluid_properties();
+  return unusable_fluid_reason();
+}
+
+void calculate() {
+  compute_kinematic_viscosity();
+  convert_flow_rate();
+  compute_velocity_reynolds();
+  compute_friction_factor();
+  compute_equivalent_length();
+  compute_losses();
+}
+
+}  // namespace
+
+Text run_pass_without_screens(PipeSource pipe) {
+  Text reason = take_field_numbers(piping_screen_fields());
+  if (reason.empty()) reason = define_pipe(pipe);
+  if (reason.empty()) reason = define_fluid();
+  if (!reason.empty()) return reason;
+  calculate();
+  reason = unrepresentable_results_reason();
+  if (reason.empty()) take_outside_diameter_as_nominal_size();
+  return reason;
+}

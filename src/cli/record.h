@@ -1,0 +1,12 @@
+#pragma once
+// The record of the interactive passes (--record FILE): on every results screen, before its key
+// wait, one row is appended to the file and flushed to the disk, with the local time first and
+// then the columns of a batch row for the values the pass used and showed.
+#include <string>
+#include <string_view>
+
+// Opens the file for appending, writes the header when the file is new or empty, and sets the
+// results screen's recorder. Returns why it could not; empty when the record has started.
+std::string start_record(std::string_view path);
+// Closes the file and unsets the recorder.
+void stop_record();

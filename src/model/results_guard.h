@@ -1,0 +1,7 @@
+#pragma once
+// The last guard before the results are given: figures that are not finite numbers (an overflow or
+// a division the inputs made undefined) are never shown or written.
+#include <string_view>
+
+// The refusal reason when a figure of the results is not finite; empty when all are.
+std::string_view unrepresentable_results_reason();

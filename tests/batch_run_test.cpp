@@ -1,0 +1,264 @@
+// Batch runs: rows of cases in, one output row each, exit statuses, and every rule of bad input.
+#include "cli/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/batch_output.h"
+
+namespace {
+
+struct BatchOutcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+std::string contents(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+  std::fclose(file);
+  return text;
+}
+
+BatchOutcome run_batch_on(const std::string& csv, BatchFormat format = BatchFormat::csv) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  std::fwrite(csv.data(), 1, csv.size(), in);
+  std::rewind(in);
+  const int status = run_batch(in, "cases.csv", out, errors, format);
+  std::fclose(in);
+  return {status, contents(out), contents(errors)};
+}
+
+double number(const OutputRow& row, const std::string& column) {
+  return std::stod(row.at(column));
+}
+
+// 100 GPM of water through 1000 ft of 2-inch schedule 40 steel pipe, the columns before the
+// cell under test.
+const std::string water_columns = "nominal_size_in,length_ft,fluid_type,flow,flow_units";
+const std::string water_cells = "2,1000,1,100,1";
+
+TEST(BatchRun, WaterRowGetsTheDefaultsTheTableDimensionsAndTheResults) {
+  const BatchOutcome run = run_batch_on(water_columns + "\n" + water_cells + "\n");
+  EXPECT_EQ(run.status, batch_all_ok);
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 1u);
+  const OutputRow& row = rows[0];
+  const struct {
+    const char* column;
+    const char* value;
+  } written[] = {
+      {"schedule", "40"},
+      {"roughness_ft", "0.00015"},
+      {"outside_diameter_in", "2.375"},
+      {"wall_in", "0.154"},
+      {"inside_diameter_in", "2.067"},
+      {"temperature_f", "60"},
+      {"pressure_psia", "14.7"},
+      {"viscosity", "1"},
+      {"viscosity_units", "cSt"},
+      {"specific_gravity", "1"},
+      {"density_lb_ft3", "62.37"},
+      {"fluid_type", "liquid"},
+      {"flow_units", "GPM"},
+      {"k_row_size_in", "2"},
+      {"flow_regime", "turbulent"},
+      {"compressibility", ""},
+      {"velocity_check", "ok"},
+      {"pump_efficiency", ""},
+      {"brake_horsepower", ""},
+      {"status", "ok"},
+      {"message", ""},
+      {"total_equivalent_length_ft", "1000"},
+      {"fittings_equivalent_length_ft", "0"},
+  };
+  for (const auto& w : written) EXPECT_EQ(row.at(w.column), w.value) << w.column;
+  EXPECT_NEAR(number(row, "velocity_fps"), 9.560505, 5e-7);
+  EXPECT_NEAR(number(row, "reynolds_number"), 152992.6, 0.05);
+  EXPECT_DOUBLE_EQ(number(row, "friction_factor"), 0.02078125);
+  EXPECT_NEAR(number(row, "friction_head_ft"), 171.3717, 5e-5);
+  EXPECT_NEAR(number(row, "friction_head_per_100_ft"), 17.13717, 5e-6);
+  EXPECT_NEAR(number(row, "pressure_loss_psi"), 74.2254, 5e-5);
+  EXPECT_NEAR(number(row, "hydraulic_horsepower"), 4.32953, 5e-6);
+  // Ve = 100 / sqrt(62.37) ft/s.
+  EXPECT_NEAR(number(row, "erosional_velocity_fps"), 12.66229, 5e-6);
+}
+
+TEST(BatchRun, ElevationAndPumpEfficiencyGiveThePumpDuty) {
+  const BatchOutcome run = run_batch_on(water_columns + ",elevation_change_ft,pump_efficiency\n" +
+                                        water_cells + ",50,0.5\n");
+  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  const OutputRow row = rows_of(run.out).at(0);
+  EXPECT_EQ(row.at("static_head_ft"), "50");
+  EXPECT_NEAR(number(row, "total_head_ft"), 171.3717 + 50, 5e-5);
+  // 74.2254 psi + 62.37 lb/ft3 * 50 ft / 144 in2/ft2.
+  EXPECT_NEAR(number(row, "total_pressure_change_psi"), 95.88165, 5e-5);
+  // 221.3717 ft * 833.712 lb/min / 33000 ft lbf/min per hp, and that over 0.5.
+  EXPECT_NEAR(number(row, "total_hydraulic_horsepower"), 5.592732, 5e-6);
+  EXPECT_NEAR(number(row, "brake_horsepower"), 11.185464, 1e-5);
+}
+
+TEST(BatchRun, ManualPipeTakesItsDimensionsAndNoTableDefaults) {
+  const BatchOutcome run = run_batch_on(
+      "outside_diameter_in,inside_diameter_in,length_ft,fluid_type,flow,flow_units\n"
+      "4.5,4.0,100,liquid,100,gpm\n");
+  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  const OutputRow row = rows_of(run.out).at(0);
+  EXPECT_EQ(row.at("wall_in"), "0.25");
+  EXPECT_EQ(row.at("roughness_ft"), "0") << "a smooth pipe, as on the manual path";
+  EXPECT_EQ(row.at("schedule"), "40");
+  EXPECT_EQ(row.at("nominal_size_in"), "4") << "4.5 in rounded, halves to even";
+  EXPECT_EQ(row.at("k_row_size_in"), "4") << "nearest schedule 40 bore: 4.026 in";
+}
+
+TEST(BatchRun, TextsAreCapitalisedAndUnitNamesTakenInAnyCase) {
+  const BatchOutcome run = run_batch_on(
+      "project,fluid,nominal_size_in,fluid_type,viscosity,viscosity_units,flow,flow_units\n"
+      "line 7a,öl,2,LIQUID,100,ssu,3600,LB/HR\n");
+  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  const OutputRow row = rows_of(run.out).at(0);
+  EXPECT_EQ(row.at("project"), "LINE 7A");
+  EXPECT_EQ(row.at("fluid"), "ÖL");
+  EXPECT_EQ(row.at("viscosity_units"), "SSU");
+  EXPECT_EQ(row.at("flow_units"), "lb/hr");
+  // 0.22 * 100 - 147.7 / 100 cSt; 3600 lb/hr of water is 1/62.37 ft3/s.
+  EXPECT_EQ(number(row, "kinematic_viscosity_cst"), 20.523);
+  EXPECT_EQ(number(row, "flow_cfs"), 1 / 62.37);
+}
+
+TEST(BatchRun, JsonLinesHaveNumbersStringsAndNull) {
+  const BatchOutcome run = run_batch_on(
+      water_columns + ",project\n" + water_cells + ",\"A, \"\"B\"\"\"\n", BatchFormat::jsonl);
+  ASSERT_EQ(run.status, batch_all_ok);
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 1u) << "no header";
+  const std::string& line = lines[0];
+  EXPECT_TRUE(line.starts_with("{\"project\":\"A, \\\"B\\\"\",\"pipeline\":null,")) << line;
+  EXPECT_NE(line.find(",\"schedule\":40,"), std::string::npos) << line;
+  EXPECT_NE(line.find(",\"flow_units\":\"GPM\","), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with(",\"status\":\"ok\",\"message\":null}")) << line;
+}
+
+// A cell the row cannot use refuses that row by its column's name; the other rows are computed.
+TEST(BatchRun, UnusableCellsRefuseTheirRowByName) {
+  const struct {
+    const char* column;
+    const char* cell;
+    const char* message;
+  } cases[] = {
+      {"other_k", "12A", "other_k IS NOT A NUMBER"},
+      {"temperature_f", "1e999", "temperature_f IS NOT A NUMBER"},
+      {"pressure_psia", "nan", "pressure_psia IS NOT A NUMBER"},
+      {"density_lb_ft3", "inf", "density_lb_ft3 IS NOT A NUMBER"},
+      {"roughness_ft", "0.0001500", "roughness_ft IS LONGER THAN ITS SCREEN FIELD"},
+      {"specific_gravity", "0.85000", "specific_gravity IS LONGER THAN ITS SCREEN FIELD"},
+      {"project", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "project IS LONGER THAN ITS SCREEN FIELD"},
+      {"pipeline", "tab\there", "pipeline HAS A CHARACTER THE SCREEN CANNOT SHOW"},
+      {"gate_valves", "1.5", "gate_valves IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
+      {"globe_valves", "-1", "globe_valves IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
+      {"other_fittings", "32768", "other_fittings IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
+      {"schedule", "4O", "schedule IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
+      {"viscosity_units", "4", "viscosity_units MUST BE ONE OF 1 2 3 cP cSt SSU"},
+      {"pump_efficiency", "1.5", "pump_efficiency MUST BE ABOVE 0 AND AT MOST 1"},
+      {"pump_efficiency", "0", "pump_efficiency MUST BE ABOVE 0 AND AT MOST 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    // An empty cell in the first row, the cell under test in the second.
+    const BatchOutcome run = run_batch_on(std::string(c.column) + "," + water_columns + "\n," +
+                                          water_cells + "\n" + c.cell + "," + water_cells + "\n");
+    EXPECT_EQ(run.status, batch_some_refused);
+    const std::vector<OutputRow> rows = rows_of(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out;
+    EXPECT_EQ(rows[0].at("status"), "ok");
+    EXPECT_EQ(rows[1].at("status"), "refused");
+    EXPECT_EQ(rows[1].at("message"), c.message);
+    EXPECT_EQ(rows[1].at("velocity_fps"), "") << "a refused row has no results";
+  }
+}
+
+TEST(BatchRun, EveryCountUpTo32767AndEitherFormOfAChoiceIsTaken) {
+  const BatchOutcome run =
+      run_batch_on("gate_valves,viscosity_units,pump_efficiency," + water_columns + "\n" +
+                   "32767,2,1," + water_cells + "\n" + "0, cst ,0.75," + water_cells + "\n");
+  EXPECT_EQ(run.status, batch_all_ok) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("gate_valves"), "32767");
+  EXPECT_EQ(rows[1].at("viscosity_units"), "cSt");
+}
+
+// The refusals of the screens, with their own messages, and a choice no screen offers.
+TEST(BatchRun, RowsTheScreensWouldRefuseAreRefusedWithTheScreensMessages) {
+  const struct {
+    const char* header;
+    const char* row;
+    const char* message;
+  } cases[] = {
+      {"nominal_size_in,fluid_type,flow,flow_units", "3,1,100,1", ""},
+      {"nominal_size_in,schedule,fluid_type,flow,flow_units", "3,120,1,100,1",
+       "NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION"},
+      {"nominal_size_in,fluid_type,flow,flow_units", "30,1,100,1",
+       "NOT A KNOWN PIPE SIZE & SCHEDULE COMBINATION"},
+      {"nominal_size_in,roughness_ft,fluid_type,flow,flow_units", "2,-0.1,1,100,1",
+       "ROUGHNESS CANNOT BE NEGATIVE"},
+      {"outside_diameter_in,fluid_type,flow,flow_units", "4.5,1,100,1",
+       "TWO OF THE THREE PIPE DIMENSIONS ARE REQUIRED"},
+      {"outside_diameter_in,wall_in,fluid_type,flow,flow_units", "4,2,1,100,1",
+       "INSIDE DIAMETER MUST BE ABOVE ZERO"},
+      {"nominal_size_in,fluid_type,flow,flow_units", "2,2,100,4",
+       "A DENSITY ABOVE ZERO IS REQUIRED"},
+      {"nominal_size_in,fluid_type,flow,flow_units", "2,1,100,", "CHOOSE THE FLOW UNITS"},
+      {"nominal_size_in,fluid_type,viscosity,viscosity_units,flow,flow_units", "2,1,50,3,100,1",
+       "SSU VISCOSITY MUST BE ABOVE 50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const BatchOutcome run = run_batch_on(std::string(c.header) + "\n" + c.row + "\n");
+    const OutputRow row = rows_of(run.out).at(0);
+    EXPECT_EQ(row.at("message"), c.message);
+    EXPECT_EQ(run.status, std::string(c.message).empty() ? batch_all_ok : batch_some_refused);
+  }
+}
+
+// Input the run cannot read at all ends it with exit status 2 and FILE:LINE.
+TEST(BatchRun, BadInputEndsTheRunWithItsPlace) {
+  const struct {
+    std::string csv;
+    std::size_t rows_written;
+    const char* error;
+  } cases[] = {
+      {"nominal_size_in,lenght_ft\n2,1000\n", 0,
+       "cases.csv:1: unknown column \"lenght_ft\"\nthe known columns are: project pipeline"},
+      {"flow,flow\n1,2\n", 0, "cases.csv:1: column \"flow\" twice"},
+      {water_columns + "\n" + water_cells + "\n" + water_cells + "\n\"2,1000,1,100,1\n", 2,
+       "cases.csv:4: quoted cell has no closing quote"},
+      {water_columns + "\n" + water_cells + "\n2,1000\n", 1,
+       "cases.csv:3: 2 cells where the header has 5"},
+      {"", 0, "cases.csv:1: no header row"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    const BatchOutcome run = run_batch_on(c.csv);
+    EXPECT_EQ(run.status, batch_bad_input);
+    EXPECT_TRUE(run.errors.starts_with(c.error)) << run.errors;
+    EXPECT_EQ(rows_of(run.out).size(), c.rows_written);
+  }
+}
+
+TEST(BatchRun, AFileThatCannotBeReadIsBadInput) {
+  std::FILE* errors = std::tmpfile();
+  EXPECT_EQ(run_batch_file("/nonexistent/cases.csv", stdout, errors, BatchFormat::csv),
+            batch_bad_input);
+  EXPECT_EQ(contents(errors),
+            "/nonexistent/cases.csv: cannot be read: No such file or directory\n");
+}
+
+}  // namespace

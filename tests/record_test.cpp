@@ -1,0 +1,197 @@
+// The record of the interactive passes, and a batch row against the same case typed on the
+// screens: the record's row of the typed pass and the batch row hold the same values.
+#include "cli/record.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_run.h"
+#include "support/batch_output.h"
+#include "support/headless.h"
+#include "support/memory_platform.h"
+
+namespace {
+
+using Keys = std::vector<PcKey>;
+
+// Each text typed into its field and the field left with Enter; Esc after the last.
+Keys fields(const std::vector<std::string>& texts) {
+  Keys keys;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    keys = keys + typed(texts[i]) + Keys{i + 1 == texts.size() ? keys::esc : keys::enter};
+  return keys;
+}
+
+// The title screen's key and Esc on the project screen.
+const Keys to_piping = {keys::enter, keys::esc};
+// The answer M to the failure dialog.
+const Keys manual_answer = typed("M") + Keys{keys::enter};
+
+struct TypedCase {
+  const char* name;
+  Keys keys;
+  std::string header;
+  std::string row;
+  std::string refusal;  // empty for a pass that reaches its results
+};
+
+const std::vector<TypedCase>& typed_cases() {
+  static const std::vector<TypedCase> cases = {
+      {"a liquid",
+       fields({"2", "", "", "1000", "2", "", "", "", "", "", "", "4"}) +
+           fields({"1", "", "", "", "", "", "", "100", "1"}),
+       "nominal_size_in,length_ft,gate_valves,standard_elbows,fluid_type,flow,flow_units",
+       "2,1000,2,4,1,100,1", ""},
+      {"a gas in SCFM",
+       fields({"2", "", "", "1000"}) + fields({"2", "100", "50", "", "", "", "0.26", "100", "4"}),
+       "nominal_size_in,length_ft,fluid_type,temperature_f,pressure_psia,density_lb_ft3,flow,"
+       "flow_units",
+       "2,1000,gas,100,50,0.26,100,SCFM", ""},
+      {"steam in lb/hr",
+       fields({"4", "80", "", "250"}) +
+           fields({"3", "400", "150", "0.015", "1", "", "0.33", "9000", "3"}),
+       "nominal_size_in,schedule,length_ft,fluid_type,temperature_f,pressure_psia,viscosity,"
+       "viscosity_units,density_lb_ft3,flow,flow_units",
+       "4,80,250,steam,400,150,0.015,cP,0.33,9000,lb/hr", ""},
+      {"SSU",
+       fields({"3", "", "", "500"}) + fields({"1", "", "", "100", "3", "0.85", "", "200", "2"}),
+       "nominal_size_in,length_ft,fluid_type,viscosity,viscosity_units,specific_gravity,flow,"
+       "flow_units",
+       "3,500,1,100,3,0.85,200,2", ""},
+      {"a manual pipe",
+       fields({"3", "120", "", "100"}) + manual_answer + fields({"4.5", "4.0"}) +
+           fields({"1", "", "", "", "", "", "", "100", "1"}),
+       "nominal_size_in,schedule,length_ft,outside_diameter_in,inside_diameter_in,fluid_type,"
+       "flow,flow_units",
+       "3,120,100,4.5,4.0,1,100,1", ""},
+      {"a refused gas",
+       fields({"2", "", "", "1000"}) + fields({"2", "", "", "", "", "", "", "100", "4"}),
+       "nominal_size_in,length_ft,fluid_type,flow,flow_units", "2,1000,2,100,4",
+       "A DENSITY ABOVE ZERO IS REQUIRED"},
+  };
+  return cases;
+}
+
+std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+OutputRow batch_row(const TypedCase& c) {
+  const std::string csv = c.header + "\n" + c.row + "\n";
+  std::FILE* in = std::tmpfile();
+  std::fwrite(csv.data(), 1, csv.size(), in);
+  std::rewind(in);
+  std::FILE* out = std::tmpfile();
+  run_batch(in, "case", out, stderr, BatchFormat::csv);
+  std::fclose(in);
+  std::rewind(out);
+  std::string text;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out)) > 0;) text.append(chunk, n);
+  std::fclose(out);
+  return rows_of(text).at(0);
+}
+
+class Record : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::remove(path); }
+  void TearDown() override {
+    stop_record();
+    std::filesystem::remove(path);
+  }
+  // The whole program on the keys, as a fresh start, up to the first results screen.
+  static void run_pass(const Keys& keys) {
+    reset_headless_program();
+    EXPECT_FALSE(run_program_with(to_piping + keys));
+  }
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kalvor_record_" + std::to_string(getpid()));
+};
+
+TEST_F(Record, ABatchRowAndATypedPassGiveTheSameValues) {
+  ASSERT_EQ(start_record(path.string()), "");
+  std::size_t recorded = 0;
+  for (const TypedCase& c : typed_cases()) {
+    SCOPED_TRACE(c.name);
+    run_pass(c.keys);
+    if (!c.refusal.empty()) {
+      EXPECT_NE(row_text(12).find(c.refusal), std::string::npos) << row_text(12);
+      const OutputRow batch = batch_row(c);
+      EXPECT_EQ(batch.at("status"), "refused");
+      EXPECT_EQ(batch.at("message"), c.refusal);
+      continue;
+    }
+    EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+    const OutputRow batch = batch_row(c);
+    const std::vector<OutputRow> rows = rows_of(file_text(path));
+    ASSERT_EQ(rows.size(), ++recorded);
+    OutputRow typed_row = rows.back();
+    EXPECT_FALSE(typed_row.at("time").empty());
+    typed_row.erase("time");
+    EXPECT_EQ(typed_row, batch);
+    EXPECT_EQ(batch.at("status"), "ok");
+  }
+  EXPECT_EQ(rows_of(file_text(path)).size(), 5u) << "no row for the refused pass";
+}
+
+TEST_F(Record, TwoRunsAppendTheirRowsUnderOneHeader) {
+  const TypedCase& liquid = typed_cases()[0];
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(start_record(path.string()), "");
+    run_pass(liquid.keys);
+    stop_record();
+  }
+  const std::vector<std::string> lines = lines_of(file_text(path));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].starts_with("time,project,pipeline,fluid,nominal_size_in,")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(",status,message"));
+  // The time, local ISO 8601 with the offset: 2026-12-22T05:11:48+01:00.
+  for (int row = 1; row <= 2; ++row) {
+    EXPECT_EQ(lines[row].find(','), 25u) << lines[row];
+    EXPECT_EQ(lines[row][10], 'T');
+    EXPECT_EQ(lines[row][22], ':');
+  }
+}
+
+TEST_F(Record, AFileThatCannotBeOpenedForAppendingRefusesTheStart) {
+  EXPECT_EQ(start_record("/nonexistent/record.csv"),
+            "/nonexistent/record.csv: cannot be opened for appending: No such file or directory");
+  run_pass(typed_cases()[0].keys);
+  EXPECT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS") << "no recorder was set";
+}
+
+// A write that fails after the start is told over the results, and the pass goes on.
+TEST_F(Record, AFailedWriteShowsItsReasonOverTheResults) {
+  ASSERT_EQ(start_record(path.string()), "");
+  int record_fd = -1;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == path)
+      record_fd = std::stoi(entry.path().filename().string());
+  }
+  ASSERT_GE(record_fd, 0);
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(dup2(full, record_fd), 0);
+  close(full);
+  run_pass(typed_cases()[0].keys + Keys{keys::enter});
+  EXPECT_NE(row_text(3).find("KALVOR:  PIPING SYSTEM DEFINITION"), std::string::npos)
+      << "the pass went on";
+  run_pass(typed_cases()[0].keys);
+  EXPECT_NE(row_text(10).find("RECORD FILE ERROR"), std::string::npos) << row_text(10);
+  EXPECT_NE(row_text(12).find("No space left on device"), std::string::npos) << row_text(12);
+  EXPECT_NE(row_text(22).find("Velocity"), std::string::npos) << "the results beneath";
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Reading the output of a batch run or a record back: CSV without quoted cells.
+#include <map>
+#include <string>
+#include <vector>
+
+using OutputRow = std::map<std::string, std::string>;
+
+// The lines of a text, each without its line feed.
+std::vector<std::string> lines_of(const std::string& text);
+// Each row after the header, as its values by column name.
+std::vector<OutputRow> rows_of(const std::string& csv);
