@@ -2,37 +2,24 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
+#include "cli/commands.h"
 #include "driver/program.h"
 #include "platform/platform.h"
 #include "services/restart.h"
-#include "standard_output.h"
 
 namespace {
 
 constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 
-void print_usage(std::FILE* to) {
-  std::fputs("usage: kalvor [--help | --version]\n", to);
-}
-
-void print_help() {
-  print_usage(stdout);
-  std::puts(
-      "\n"
-      "Friction loss of a liquid, gas or steam in a run of pipe with valves and fittings.\n"
-      "Runs full screen in a terminal of at least 80 x 25. F1 shows help, F10 asks whether\n"
-      "to quit (Alt+1 and Alt+0 do the same where the terminal keeps F1 or F10).\n"
-      "\n"
-      "  --help     show this text\n"
-      "  --version  show the version");
-}
-
-// Returns the program's exit status. Every end of the program comes through here.
+// Returns the interactive program's exit status. Every end of the program comes through here.
 int run_in_terminal() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fputs("kalvor: standard input and output must be a terminal\n", stderr);
+    return exit_usage;
+  }
   if (!platform_start()) return exit_usage;
   try {
     run_program();
@@ -56,21 +43,5 @@ int run_in_terminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    print_help();
-    return status_after_output(0);
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("kalvor %s\n", program_version);
-    return status_after_output(0);
-  }
-  if (argc > 1) {
-    print_usage(stderr);
-    return exit_usage;
-  }
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    std::fputs("kalvor: standard input and output must be a terminal\n", stderr);
-    return exit_usage;
-  }
-  return run_in_terminal();
+  return run_command(argc, argv, run_in_terminal);
 }

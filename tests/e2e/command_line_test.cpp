@@ -21,21 +21,24 @@ TEST(CommandLine, VersionPrintsTheVersion) {
 TEST(CommandLine, HelpPrintsTheUsage) {
   const ProcessResult result = run_process({KALVOR_BINARY, "--help"});
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.out.rfind("usage: kalvor", 0), 0u) << result.out;
-  EXPECT_NE(result.out.find("--version"), std::string::npos);
+  EXPECT_NE(result.out.find("Usage: kalvor [OPTIONS] [SUBCOMMAND]"), std::string::npos)
+      << result.out;
+  for (const char* listed : {"--version", "--record", "batch"})
+    EXPECT_NE(result.out.find(listed), std::string::npos) << listed;
   EXPECT_EQ(result.err, "");
 }
 
-TEST(CommandLine, AnyOtherArgumentsAreRefusedWithTheUsage) {
+TEST(CommandLine, AnyOtherArgumentsAreRefusedWithAPointerToTheHelp) {
   const std::vector<std::vector<std::string>> refused = {
-      {"--bogus"}, {"-v"}, {"data.txt"}, {"--version", "--help"}, {"--help", "extra"}, {""}};
+      {"--bogus"}, {"-v"}, {"data.txt"}, {""}, {"--record"}, {"batch", "--format", "xml"}};
   for (const std::vector<std::string>& arguments : refused) {
     std::vector<std::string> argv = {KALVOR_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const ProcessResult result = run_process(argv);
     EXPECT_EQ(result.exit_status, 2) << arguments[0];
     EXPECT_EQ(result.out, "") << arguments[0];
-    EXPECT_EQ(result.err.rfind("usage: kalvor", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind("kalvor: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("kalvor --help"), std::string::npos) << result.err;
   }
 }
 

@@ -167,7 +167,8 @@ TEST(CommandLine, AFailedWriteOfHelpOrVersionIsReported) {
                                      kalvor_command_line("--version") + " >&-"}) {
     const ProcessResult result = run_process({"bash", "-c", command});
     EXPECT_EQ(result.exit_status, 1) << command;
-    EXPECT_EQ(result.err.rfind("kalvor: write error", 0), 0u) << command << ": " << result.err;
+    EXPECT_EQ(result.err.rfind("kalvor: cannot write to standard output: ", 0), 0u)
+        << command << ": " << result.err;
   }
 }
 
