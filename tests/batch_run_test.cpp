@@ -118,6 +118,21 @@ TEST(BatchRun, ManualPipeTakesItsDimensionsAndNoTableDefaults) {
   EXPECT_EQ(row.at("k_row_size_in"), "4") << "nearest schedule 40 bore: 4.026 in";
 }
 
+// Nothing carries over from the row before: after a gas in a manual pipe, the water row comes
+// out as it does alone.
+TEST(BatchRun, ARowComesOutAsItDoesAlone) {
+  const std::string header = "project,outside_diameter_in,inside_diameter_in,pressure_psia," +
+                             std::string("density_lb_ft3,") + water_columns + "\n";
+  const std::string gas = "GAS,4.5,4.0,60,0.3,,100,2,700,4\n";
+  const std::string water = ",,,,," + water_cells + "\n";
+  const BatchOutcome alone = run_batch_on(header + water);
+  const BatchOutcome after_gas = run_batch_on(header + gas + water);
+  ASSERT_EQ(after_gas.status, batch_all_ok) << after_gas.out;
+  const std::vector<OutputRow> rows = rows_of(after_gas.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1], rows_of(alone.out).at(0));
+}
+
 TEST(BatchRun, TextsAreCapitalisedAndUnitNamesTakenInAnyCase) {
   const BatchOutcome run = run_batch_on(
       "project,fluid,nominal_size_in,fluid_type,viscosity,viscosity_units,flow,flow_units\n"

@@ -70,11 +70,10 @@ bool manual_pipe_given() {
          !job.manual_wall_text.empty();
 }
 
-// One row, from a fresh program state with the built-in tables as loaded.
-bool compute_row(const CsvReader& reader, const Header& header, const BuiltInTables& loaded,
-                 TextOut& out, BatchFormat format) {
-  reset_program_state();
-  tables = loaded;
+// One row, from the state of a freshly started program: a pass without screens only reads the
+// built-in tables and touches no screen, so the job variables are all that a row leaves behind.
+bool compute_row(const CsvReader& reader, const Header& header, TextOut& out, BatchFormat format) {
+  job = JobVariables{};
   BatchOnlyInputs batch_only;
   Text reason;
   for (std::size_t i = 0; i < header.count && reason.empty(); ++i)
@@ -112,7 +111,6 @@ int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::F
   load_pipe_table();
   load_fitting_table_1();
   load_fitting_table_2();
-  const BuiltInTables loaded = tables;
 
   CsvReader reader(in);
   Header header;
@@ -141,7 +139,7 @@ int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::F
       report(errors, input_name, reader.record_line(), what.c_str());
       return batch_bad_input;
     }
-    if (!compute_row(reader, header, loaded, output, format)) status = batch_some_refused;
+    if (!compute_row(reader, header, output, format)) status = batch_some_refused;
     if (each_row_at_once) output.flush();
   }
   if (!output.flush()) {
