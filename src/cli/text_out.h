@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -14,8 +15,12 @@ class TextOut {
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
-  void put(char c);
-  void put(std::string_view text);
+  void put(char c) { put(std::string_view(&c, 1)); }
+  void put(std::string_view text) {
+    if (text.size() > storage_.size() - used_) return put_in_pieces(text);
+    std::memcpy(storage_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
   // The value, finite, in the fewest significant digits that read back as the same double, laid
   // out as JavaScript writes numbers: plainly from 1e-6 up to below 1e21 ("0.00015", "100000"),
   // otherwise with an exponent ("1.5e-7", "1e+21").
@@ -33,6 +38,9 @@ class TextOut {
   int write_errno() const { return write_errno_; }
 
  private:
+  // Text that does not fit: what fits, then the buffer passed on to the file, and so on.
+  void put_in_pieces(std::string_view text);
+
   std::span<char> storage_;
   std::FILE* file_;
   std::size_t used_ = 0;
