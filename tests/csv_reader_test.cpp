@@ -112,6 +112,8 @@ const BadCase bad_cases[] = {
      CsvError::too_many_cells, 2},
     {"a full cell is read, one more byte is too long", full_cell + "\n\"" + full_cell + "x\"\n", 1,
      CsvError::cell_too_long, 2},
+    {"the same without quotes", full_cell + "\n" + full_cell + "x\n", 1, CsvError::cell_too_long,
+     2},
 };
 
 TEST(CsvReader, ReportsMalformedInputWithItsLine) {

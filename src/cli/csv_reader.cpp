@@ -2,8 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <istream>
+
+namespace {
+
+// A byte that neither ends a cell or a line nor quotes.
+bool is_plain(char c) {
+  return c != ',' && c != '"' && c != '\r' && c != '\n';
+}
+
+}  // namespace
 
 const char* csv_error_text(CsvError error) {
   switch (error) {
@@ -46,6 +56,8 @@ CsvStep CsvReader::next() {
   record_line_ = line_;
   for (;;) {
     if (chunk_pos_ == chunk_used_ && !refill()) return finish_input();
+    take_plain_bytes();
+    if (chunk_pos_ == chunk_used_) continue;
     switch (feed(chunk_[chunk_pos_++])) {
       case Fed::more:
         break;
@@ -182,6 +194,22 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
       break;
   }
   return Fed::more;
+}
+
+// What feed would do byte by byte with plain bytes outside quotes, done at once: they go into the
+// cell, as far as it has room; a byte beyond it is left for feed to refuse.
+void CsvReader::take_plain_bytes() {
+  if (state_ != State::line_start && state_ != State::cell_start && state_ != State::unquoted)
+    return;
+  const std::size_t room = csv_max_cell_bytes - (text_used_ - cell_begin_);
+  const char* const begin = chunk_.data() + chunk_pos_;
+  const char* const end =
+      std::find_if_not(begin, begin + std::min(room, chunk_used_ - chunk_pos_), is_plain);
+  if (end == begin) return;
+  std::copy(begin, end, text_.data() + text_used_);
+  text_used_ += static_cast<std::size_t>(end - begin);
+  chunk_pos_ += static_cast<std::size_t>(end - begin);
+  state_ = State::unquoted;
 }
 
 void CsvReader::append(char c) {

@@ -64,6 +64,7 @@ class CsvReader {
   Fed feed(char c);
   Fed feed_outside_cr(char c);
   CsvStep finish_input();
+  void take_plain_bytes();
   void append(char c);
   void end_cell(bool more_follow);
   void fail(CsvError error, long line);

@@ -1,9 +1,18 @@
 #include "cli/csv_text.h"
 
+#include <algorithm>
 #include <cmath>
 
+namespace {
+
+bool needs_quotes(char c) {
+  return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
 void write_csv_cell(TextOut& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (std::none_of(text.begin(), text.end(), needs_quotes)) {
     out.put(text);
     return;
   }
