@@ -23,62 +23,63 @@ char* write_whole(double value, char* out) {
   return std::to_chars(out, out + 16, static_cast<std::int64_t>(std::fabs(value))).ptr;
 }
 
-// A finite value's shortest digits that read back as the same double, without the point: the
-// value is (negative ? -1 : 1) * d.ddd * 10^exponent.
-struct ShortestDigits {
-  bool negative = false;
-  char digits[17];
-  std::size_t count = 0;
+// A finite value's shortest digits that read back as the same double, as std::to_chars writes
+// them ("-d.ddde-XX"), taken apart: the value is (negative ? -1 : 1) * d.ddd * 10^exponent.
+class ShortestDigits {
+ public:
+  explicit ShortestDigits(double value) {
+    const char* const end =
+        std::to_chars(text_, std::end(text_), value, std::chars_format::scientific).ptr;
+    const char* c = text_;
+    negative = *c == '-';
+    first = c + negative;
+    c = first + 1;
+    const char* const point = c;
+    while (*c != 'e') ++c;
+    rest = std::string_view(point, static_cast<std::size_t>(c - point));
+    if (!rest.empty()) rest.remove_prefix(1);  // the point
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+  }
+
+  bool negative;
+  const char* first;      // the first digit
+  std::string_view rest;  // the digits after it
   int exponent = 0;
 
-  std::string_view all() const { return {digits, count}; }
+ private:
+  char text_[32];
 };
 
-ShortestDigits shortest_digits(double value) {
-  // std::to_chars writes them as "-d.ddde-XX".
-  char scientific[32];
-  const char* const end =
-      std::to_chars(scientific, std::end(scientific), value, std::chars_format::scientific).ptr;
-  ShortestDigits shortest;
-  const char* c = scientific;
-  shortest.negative = *c == '-';
-  if (shortest.negative) ++c;
-  for (; *c != 'e'; ++c) {
-    if (*c != '.') shortest.digits[shortest.count++] = *c;
-  }
-  const bool negative_exponent = c[1] == '-';
-  for (c += 2; c != end; ++c) shortest.exponent = shortest.exponent * 10 + (*c - '0');
-  if (negative_exponent) shortest.exponent = -shortest.exponent;
-  return shortest;
-}
-
 char* copy(std::string_view text, char* out) {
-  return std::copy(text.begin(), text.end(), out);
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
 // The digits laid out as JavaScript writes numbers, from out on; returns the end.
 char* lay_out(const ShortestDigits& shortest, char* out) {
-  const std::string_view all = shortest.all();
+  const std::string_view rest = shortest.rest;
   const int exponent = shortest.exponent;
   if (shortest.negative) *out++ = '-';
   if (exponent < -6 || exponent > 20) {
-    *out++ = all.front();
-    if (all.size() > 1) *out++ = '.';
-    out = copy(all.substr(1), out);
+    *out++ = *shortest.first;
+    if (!rest.empty()) *out++ = '.';
+    out = copy(rest, out);
     out = copy(exponent < 0 ? "e-" : "e+", out);
     return std::to_chars(out, out + 3, exponent < 0 ? -exponent : exponent).ptr;
   }
   if (exponent < 0) {
     out = copy("0.", out);
     out = std::fill_n(out, -exponent - 1, '0');
-    return copy(all, out);
+    *out++ = *shortest.first;
+    return copy(rest, out);
   }
-  const auto whole = static_cast<std::size_t>(exponent) + 1;
-  out = copy(all.substr(0, std::min(whole, all.size())), out);
-  if (whole > all.size()) return std::fill_n(out, whole - all.size(), '0');
-  if (whole == all.size()) return out;
+  // The point moves right by the exponent.
+  const auto moved = static_cast<std::size_t>(exponent);
+  *out++ = *shortest.first;
+  out = copy(rest.substr(0, std::min(moved, rest.size())), out);
+  if (moved >= rest.size()) return std::fill_n(out, moved - rest.size(), '0');
   *out++ = '.';
-  return copy(all.substr(whole), out);
+  return copy(rest.substr(moved), out);
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ void TextOut::put_in_pieces(std::string_view text) {
 void TextOut::put_shortest(double value) {
   char text[32];
   char* const end =
-      is_exact_whole(value) ? write_whole(value, text) : lay_out(shortest_digits(value), text);
+      is_exact_whole(value) ? write_whole(value, text) : lay_out(ShortestDigits(value), text);
   put(std::string_view(text, end));
 }
 
