@@ -70,14 +70,21 @@ bool manual_pipe_given() {
          !job.manual_wall_text.empty();
 }
 
+// The row's cells into the job variables; the reason of the first that refuses its row.
+Text take_cells(const CsvReader& reader, const Header& header, BatchOnlyInputs& batch_only) {
+  for (std::size_t i = 0; i < header.count; ++i) {
+    Text reason = take_cell(*header.columns[i], reader.cell(i), batch_only);
+    if (!reason.empty()) return reason;
+  }
+  return {};
+}
+
 // One row, from the state of a freshly started program: a pass without screens only reads the
 // built-in tables and touches no screen, so the job variables are all that a row leaves behind.
 bool compute_row(const CsvReader& reader, const Header& header, TextOut& out, BatchFormat format) {
   job = JobVariables{};
   BatchOnlyInputs batch_only;
-  Text reason;
-  for (std::size_t i = 0; i < header.count && reason.empty(); ++i)
-    reason = take_cell(*header.columns[i], reader.cell(i), batch_only);
+  Text reason = take_cells(reader, header, batch_only);
   if (reason.empty())
     reason = run_pass_without_screens(manual_pipe_given() ? PipeSource::manual : PipeSource::table);
   if (reason.empty()) {

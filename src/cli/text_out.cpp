@@ -30,15 +30,13 @@ class ShortestDigits {
   explicit ShortestDigits(double value) {
     const char* const end =
         std::to_chars(text_, std::end(text_), value, std::chars_format::scientific).ptr;
-    const char* c = text_;
-    negative = *c == '-';
-    first = c + negative;
-    c = first + 1;
-    const char* const point = c;
-    while (*c != 'e') ++c;
-    rest = std::string_view(point, static_cast<std::size_t>(c - point));
+    negative = text_[0] == '-';
+    first = text_ + negative;
+    // The exponent has two digits or three.
+    const char* const e = end[-4] == 'e' ? end - 4 : end - 5;
+    rest = std::string_view(first + 1, static_cast<std::size_t>(e - first - 1));
     if (!rest.empty()) rest.remove_prefix(1);  // the point
-    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
   }
 
   bool negative;
