@@ -100,7 +100,7 @@ class Utf8Text {
       bytes_[length_++] = static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  char bytes_[Text::capacity * 3] = {};
+  char bytes_[Text::capacity * 3];  // the first length_ hold the text
   std::size_t length_ = 0;
 };
 

@@ -80,6 +80,13 @@ char* lay_out(const ShortestDigits& shortest, char* out) {
   return copy(rest.substr(moved), out);
 }
 
+// At most 25 characters: "-0.00000" and 17 digits, or "-d.", 16 digits and "e-324".
+constexpr std::size_t shortest_max_bytes = 25;
+
+char* write_shortest(double value, char* out) {
+  return is_exact_whole(value) ? write_whole(value, out) : lay_out(ShortestDigits(value), out);
+}
+
 }  // namespace
 
 void TextOut::put_in_pieces(std::string_view text) {
@@ -98,12 +105,15 @@ void TextOut::put_in_pieces(std::string_view text) {
   }
 }
 
-// At most 25 characters: "-0.00000" and 17 digits, or "-d.", 16 digits and "e-324".
+// Straight into the buffer when it has room for the longest number.
 void TextOut::put_shortest(double value) {
-  char text[32];
-  char* const end =
-      is_exact_whole(value) ? write_whole(value, text) : lay_out(ShortestDigits(value), text);
-  put(std::string_view(text, end));
+  if (storage_.size() - used_ >= shortest_max_bytes) {
+    char* const start = storage_.data() + used_;
+    used_ += static_cast<std::size_t>(write_shortest(value, start) - start);
+    return;
+  }
+  char text[shortest_max_bytes];
+  put(std::string_view(text, write_shortest(value, text)));
 }
 
 bool TextOut::flush() {
