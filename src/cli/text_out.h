@@ -18,6 +18,7 @@ class TextOut {
   void put(char c) { put(std::string_view(&c, 1)); }
   void put(std::string_view text) {
     if (text.size() > storage_.size() - used_) return put_in_pieces(text);
+    if (text.empty()) return;  // its data may be null, which memcpy must not get
     std::memcpy(storage_.data() + used_, text.data(), text.size());
     used_ += text.size();
   }
