@@ -15,7 +15,8 @@ namespace {
 constexpr double exact_whole_limit = 9007199254740992;  // 2^53
 
 bool is_exact_whole(double value) {
-  return std::fabs(value) < exact_whole_limit && value == std::trunc(value);
+  return std::fabs(value) < exact_whole_limit &&
+         static_cast<double>(static_cast<std::int64_t>(value)) == value;
 }
 
 char* write_whole(double value, char* out) {
