@@ -56,7 +56,8 @@ CsvStep CsvReader::next() {
   record_line_ = line_;
   for (;;) {
     if (chunk_pos_ == chunk_used_ && !refill()) return finish_input();
-    take_plain_bytes();
+    take_unquoted_cells();
+    if (error_ != CsvError::none) return CsvStep::error;
     if (chunk_pos_ == chunk_used_) continue;
     switch (feed(chunk_[chunk_pos_++])) {
       case Fed::more:
@@ -154,8 +155,7 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
         quote_line_ = line_;
         state_ = State::quoted;
       } else if (c == ',') {
-        end_cell(true);
-        state_ = State::cell_start;
+        take_comma();
       } else {
         append(c);
         state_ = State::unquoted;
@@ -165,8 +165,7 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
       if (c == '"') {
         fail(CsvError::quote_in_unquoted_cell, line_);
       } else if (c == ',') {
-        end_cell(true);
-        state_ = State::cell_start;
+        take_comma();
       } else {
         append(c);
       }
@@ -184,8 +183,7 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
         append(c);
         state_ = State::quoted;
       } else if (c == ',') {
-        end_cell(true);
-        state_ = State::cell_start;
+        take_comma();
       } else {
         fail(CsvError::text_after_closing_quote, line_);
       }
@@ -196,11 +194,21 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
   return Fed::more;
 }
 
-// What feed would do byte by byte with plain bytes outside quotes, done at once: they go into the
-// cell, as far as it has room; a byte beyond it is left for feed to refuse.
+// What feed would do byte by byte with the plain bytes and the commas of unquoted cells, done in
+// a tight loop; every other byte is left for feed.
+void CsvReader::take_unquoted_cells() {
+  while (state_ == State::line_start || state_ == State::cell_start || state_ == State::unquoted) {
+    take_plain_bytes();
+    if (chunk_pos_ == chunk_used_ || chunk_[chunk_pos_] != ',') return;
+    ++chunk_pos_;
+    take_comma();
+    if (error_ != CsvError::none) return;
+  }
+}
+
+// Plain bytes outside quotes go into the cell at once, as far as it has room; a byte beyond it is
+// left for feed to refuse.
 void CsvReader::take_plain_bytes() {
-  if (state_ != State::line_start && state_ != State::cell_start && state_ != State::unquoted)
-    return;
   const std::size_t room = csv_max_cell_bytes - (text_used_ - cell_begin_);
   const char* const begin = chunk_.data() + chunk_pos_;
   const char* const end =
@@ -210,6 +218,11 @@ void CsvReader::take_plain_bytes() {
   text_used_ += static_cast<std::size_t>(end - begin);
   chunk_pos_ += static_cast<std::size_t>(end - begin);
   state_ = State::unquoted;
+}
+
+void CsvReader::take_comma() {
+  end_cell(true);
+  state_ = State::cell_start;
 }
 
 void CsvReader::append(char c) {
