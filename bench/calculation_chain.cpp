@@ -13,7 +13,7 @@ namespace {
 
 void run_chain() {
   derive_fluid_properties();
-  run_calculation_steps();
+  compute_hydraulics();
 }
 
 // 100 GPM of water through 1000 ft of 2-inch pipe with two gate valves and four elbows.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "support/batch_output.h"
@@ -181,6 +182,77 @@ TEST(BatchRun, UnusableCellsRefuseTheirRowByName) {
     EXPECT_EQ(rows[1].at("status"), "refused");
     EXPECT_EQ(rows[1].at("message"), c.message);
     EXPECT_EQ(rows[1].at("velocity_fps"), "") << "a refused row has no results";
+  }
+}
+
+// Every input column, each given a value no other column has, reads back under its own name: a
+// column bound to another column's job variable would show the other's value. The first row is a
+// table pipe and a liquid given by its specific gravity, the second a manual pipe whose three
+// dimensions agree (4 + 2 x 0.25 = 4.5 in) and a liquid given by its density.
+TEST(BatchRun, EveryInputColumnReadsBackUnderItsOwnName) {
+  const struct {
+    const char* column;
+    const char* table_pipe;
+    const char* manual_pipe;
+  } cells[] = {
+      {"project", "PROJECT A", ""},
+      {"pipeline", "LINE B", ""},
+      {"fluid", "WATER C", ""},
+      {"nominal_size_in", "3", ""},
+      {"schedule", "80", ""},
+      {"roughness_ft", "0.0002", ""},
+      {"length_ft", "123", ""},
+      {"gate_valves", "41", ""},
+      {"globe_valves", "42", ""},
+      {"angle_valves", "43", ""},
+      {"ball_valves", "44", ""},
+      {"butterfly_valves", "45", ""},
+      {"plug_valves", "46", ""},
+      {"swing_check_valves", "47", ""},
+      {"standard_elbows", "48", ""},
+      {"long_radius_elbows", "49", ""},
+      {"tee_thru_flow", "50", ""},
+      {"tee_branch_flow", "51", ""},
+      {"close_return_bends", "52", ""},
+      {"flush_entrances", "53", ""},
+      {"other_fittings", "54", ""},
+      {"other_k", "0.7", ""},
+      {"outside_diameter_in", "", "4.5"},
+      {"inside_diameter_in", "", "4"},
+      {"wall_in", "", "0.25"},
+      {"fluid_type", "liquid", "liquid"},
+      {"temperature_f", "70", ""},
+      {"pressure_psia", "30", ""},
+      {"viscosity", "2", ""},
+      {"viscosity_units", "cSt", ""},
+      {"specific_gravity", "0.9", ""},
+      {"density_lb_ft3", "", "55.5"},
+      {"flow", "3000", "3000"},
+      {"flow_units", "lb/hr", "lb/hr"},
+      {"elevation_change_ft", "12", ""},
+      {"pump_efficiency", "0.6", ""},
+  };
+  std::string header = cells[0].column;
+  std::string table_pipe = cells[0].table_pipe;
+  std::string manual_pipe = cells[0].manual_pipe;
+  for (const auto& c : std::span(cells).subspan(1)) {
+    header.append(",").append(c.column);
+    table_pipe.append(",").append(c.table_pipe);
+    manual_pipe.append(",").append(c.manual_pipe);
+  }
+  const BatchOutcome run = run_batch_on(header + "\n" + table_pipe + "\n" + manual_pipe + "\n");
+  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  EXPECT_TRUE(lines_of(run.out).at(0).starts_with(header + ",kinematic_viscosity_cst,"))
+      << "the input columns first, in the order of the screens";
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& c : cells) {
+    if (*c.table_pipe != '\0') {
+      EXPECT_EQ(rows[0].at(c.column), c.table_pipe) << c.column;
+    }
+    if (*c.manual_pipe != '\0') {
+      EXPECT_EQ(rows[1].at(c.column), c.manual_pipe) << c.column;
+    }
   }
 }
 

@@ -160,7 +160,7 @@ TEST_F(CalculationChain, JobVariablesAfterThePass) {
     load_built_in_tables();
     define_water_case();
     c.change();
-    run_calculation_steps();
+    compute_hydraulics();
     for (const Expected& e : c.expected) {
       if (e.tolerance == 0)
         EXPECT_DOUBLE_EQ(job.*e.variable, e.value) << e.name;
@@ -171,19 +171,19 @@ TEST_F(CalculationChain, JobVariablesAfterThePass) {
 }
 
 TEST_F(CalculationChain, UnknownUnitChoicesKeepTheValuesOfThePassBefore) {
-  run_calculation_steps();
+  compute_hydraulics();
   const double cst = job.kinematic_viscosity_cst;
   const double cfs = job.flow_rate_cfs;
   job.viscosity = 5;
   job.viscosity_units = "";
   job.flow_rate = 999;
   job.flow_units = "";
-  run_calculation_steps();
+  compute_hydraulics();
   EXPECT_EQ(job.kinematic_viscosity_cst, cst);
   EXPECT_EQ(job.flow_rate_cfs, cfs);
   job.viscosity = 50;
   job.viscosity_units = "3";
-  run_calculation_steps();
+  compute_hydraulics();
   EXPECT_EQ(job.kinematic_viscosity_cst, cst) << "no conversion at 50 SSU or less";
 }
 
@@ -338,7 +338,7 @@ TEST_F(CalculationChain, NominalSizeSelectsTheKRow) {
   } cases[] = {{0.5, 1}, {1.0, 3}, {2.0, 6}, {8.0, 12}, {24, 19}};
   for (const auto& c : cases) {
     job.nominal_pipe_size_in = c.nominal_size_in;
-    run_calculation_steps();
+    compute_hydraulics();
     EXPECT_EQ(job.fitting_size_index, c.row) << c.nominal_size_in;
   }
 }
@@ -349,12 +349,12 @@ TEST_F(CalculationChain, FiveEntrancesCountAsAKOf2Point5WhateverTheSize) {
     job.nominal_pipe_size_in = nominal_size_in;
     job.flush_entrance_count = 5;
     job.other_fitting_count = 0;
-    run_calculation_steps();
+    compute_hydraulics();
     const double with_entrances_ft = job.total_equivalent_length_ft;
     job.flush_entrance_count = 0;
     job.other_fitting_count = 1;
     job.other_fitting_k = 2.5;
-    run_calculation_steps();
+    compute_hydraulics();
     EXPECT_DOUBLE_EQ(with_entrances_ft, job.total_equivalent_length_ft);
     EXPECT_GT(with_entrances_ft, 1000);
   }
@@ -362,13 +362,13 @@ TEST_F(CalculationChain, FiveEntrancesCountAsAKOf2Point5WhateverTheSize) {
 
 TEST_F(CalculationChain, UnlistedSizeTakesTheKRowOfTheNearestSchedule40Pipe) {
   job.std_elbow_count = 4;
-  run_calculation_steps();
+  compute_hydraulics();
   const double listed_size_length_ft = job.total_equivalent_length_ft;
 
   job.nominal_pipe_size_in = 24;  // a pass on another size first: no history may leak
-  run_calculation_steps();
+  compute_hydraulics();
   job.nominal_pipe_size_in = 0;  // a manually defined pipe of the 2-inch bore
-  run_calculation_steps();
+  compute_hydraulics();
   EXPECT_EQ(job.fitting_size_index, 6);
   EXPECT_EQ(job.total_equivalent_length_ft, listed_size_length_ft);
 
@@ -384,14 +384,14 @@ TEST_F(CalculationChain, UnlistedSizeTakesTheKRowOfTheNearestSchedule40Pipe) {
   for (const auto& c : cases) {
     job.pipe_inside_diameter_in = c.inside_diameter_in;
     job.nominal_pipe_size_in = 2.1;
-    run_calculation_steps();
+    compute_hydraulics();
     EXPECT_EQ(job.fitting_size_index, c.row) << c.inside_diameter_in;
   }
 }
 
 TEST_F(CalculationChain, ZeroFlowAndZeroDiameterRunWithoutFaults) {
   job.flow_rate = 0;
-  run_calculation_steps();
+  compute_hydraulics();
   EXPECT_EQ(job.reynolds_number, 0);
   EXPECT_TRUE(std::isinf(job.friction_factor));
   EXPECT_EQ(job.total_equivalent_length_ft, 1000);
@@ -399,7 +399,7 @@ TEST_F(CalculationChain, ZeroFlowAndZeroDiameterRunWithoutFaults) {
   define_water_case();
   job.pipe_inside_diameter_in = 0;
   job.nominal_pipe_size_in = 0;
-  run_calculation_steps();
+  compute_hydraulics();
   EXPECT_TRUE(std::isinf(job.velocity_fps));
   EXPECT_EQ(job.fitting_size_index, 1);
 }

@@ -59,7 +59,7 @@ class ResultsScreen : public ::testing::Test {
 
   static void calculate() {
     derive_fluid_properties();
-    run_calculation_steps();
+    compute_hydraulics();
   }
 
   // The figures the checks judge, as a gas line of 100 psia might leave them.

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Makes sure the build and test dependencies are present. On Debian, as root, it installs the
-# missing packages; otherwise it names them in one line and fails. `--bench` and `--package` also
-# demand what only the benchmarks or the Debian package need, so that building, running and
-# testing do not.
+# missing packages; otherwise it names them in one line and fails. `--bench`, `--package` and
+# `--format` also demand what only the benchmarks, the Debian package or the formatting check
+# need, so that building, running and testing do not.
 set -u
 bench=0
 package=0
+format=0
 for option in "$@"; do
   case $option in
     --bench) bench=1 ;;
     --package) package=1 ;;
-    *) echo "usage: ensure-deps.sh [--bench] [--package]" >&2; exit 2 ;;
+    --format) format=1 ;;
+    *) echo "usage: ensure-deps.sh [--bench] [--package] [--format]" >&2; exit 2 ;;
   esac
 done
 missing=()
@@ -30,6 +32,7 @@ have_cmd scdoc || missing+=(scdoc)
 [ $bench = 0 ] || have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 [ $package = 0 ] || have_cmd dpkg-shlibdeps || missing+=(dpkg-dev)
 [ $package = 0 ] || have_cmd file || missing+=(file)
+[ $format = 0 ] || have_cmd clang-format || missing+=(clang-format)
 locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales)
 
 [ ${#missing[@]} -eq 0 ] && exit 0

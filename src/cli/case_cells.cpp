@@ -69,13 +69,14 @@ bool screen_code_of(char32_t code_point, std::uint8_t& code) {
 
 // UTF-8 to the code page 437 characters a field stores, capitalised as typing capitalises them.
 Text take_text(const InputColumn& column, std::string_view cell) {
-  Text& stored = job.*column.text;
+  Text& stored = field_text(column);
   for (std::size_t i = 0; i < cell.size();) {
     char32_t code_point = 0;
     std::uint8_t code = 0;
     if (!next_code_point(cell, i, code_point) || !screen_code_of(code_point, code))
       return refusal(column, "HAS A CHARACTER THE SCREEN CANNOT SHOW");
-    if (stored.size() == column.width) return refusal(column, "IS LONGER THAN ITS SCREEN FIELD");
+    if (stored.size() == column.field->width)
+      return refusal(column, "IS LONGER THAN ITS SCREEN FIELD");
     stored.push_back(upper_cased(static_cast<char>(code)));
   }
   return {};
@@ -84,9 +85,9 @@ Text take_text(const InputColumn& column, std::string_view cell) {
 Text take_number_text(const InputColumn& column, std::string_view cell) {
   double value = 0;
   if (!read_number(cell, value)) return refusal(column, "IS NOT A NUMBER");
-  if (static_cast<int>(cell.size()) > column.width)
+  if (static_cast<int>(cell.size()) > column.field->width)
     return refusal(column, "IS LONGER THAN ITS SCREEN FIELD");
-  (job.*column.text).assign(cell);
+  field_text(column).assign(cell);
   return {};
 }
 
@@ -95,7 +96,7 @@ Text take_count(const InputColumn& column, std::string_view cell) {
   double value = 0;
   if (!read_number(cell, value) || value != std::trunc(value) || value < 0 || value > largest_count)
     return refusal(column, "IS NOT A WHOLE NUMBER FROM 0 TO 32767");
-  job.*column.count = static_cast<std::int16_t>(value);
+  field_count(column) = static_cast<std::int16_t>(value);
   return {};
 }
 
@@ -109,7 +110,7 @@ bool same_letters(std::string_view a, std::string_view b) {
 Text take_choice(const InputColumn& column, std::string_view cell) {
   for (const ChoiceName& known : column.choices) {
     if (cell == known.choice || same_letters(cell, known.name)) {
-      (job.*column.text).assign(known.choice);
+      field_text(column).assign(known.choice);
       return {};
     }
   }
@@ -149,7 +150,7 @@ Text take_cell(const InputColumn& column, std::string_view cell, BatchOnlyInputs
     case ColumnKind::number_text:
       return take_number_text(column, cell);
     case ColumnKind::real: {
-      double& value = job.*column.value;
+      double& value = field_real(column);
       if (!read_number(cell, value)) return refusal(column, "IS NOT A NUMBER");
       return {};
     }

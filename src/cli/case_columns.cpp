@@ -1,11 +1,13 @@
 #include "cli/case_columns.h"
 
+#include <array>
+
+#include "model/fitting_kinds.h"
 #include "model/unit_choices.h"
 
 namespace {
 
 using J = JobVariables;
-using K = ColumnKind;
 
 constexpr ChoiceName fluid_types[] = {
     {liquid_fluid, "liquid"}, {gas_fluid, "gas"}, {steam_fluid, "steam"}};
@@ -17,168 +19,118 @@ constexpr ChoiceName flow_units[] = {{flow_in_gpm, "GPM"},
                                      {flow_in_scfm, "SCFM"},
                                      {flow_in_icfm, "ICFM"}};
 
-constexpr int id_width = 25;
-
-// Each column names only what it has; g++ 12 warns of the members left to their default
-// initializers in a designated initializer even so.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
-constexpr InputColumn id(std::string_view name, Text J::*text) {
-  return {.name = name,
-          .kind = K::text,
-          .unit = "text <= 25",
-          .default_text = "empty",
-          .text = text,
-          .width = id_width};
-}
-
-constexpr InputColumn count(std::string_view name, std::int16_t J::*variable) {
-  return {.name = name, .kind = K::count, .unit = "count", .default_text = "0", .count = variable};
-}
-
-// In screen order: the project screen, the piping screen, the manual pipe screen, the fluid
-// screen, then the inputs that have no screen.
-constexpr InputColumn columns[] = {
-    id("project", &J::project_id),
-    id("pipeline", &J::pipeline_id),
-    id("fluid", &J::fluid_id),
-    {.name = "nominal_size_in",
-     .kind = K::number_text,
-     .unit = "in",
-     .default_text = "required for a table pipe",
-     .text = &J::nominal_pipe_size_text,
-     .value = &J::nominal_pipe_size_in,
-     .width = 5},
-    {.name = "schedule",
-     .kind = K::count,
-     .unit = "",
-     .default_text = "40",
-     .count = &J::pipe_schedule},
-    {.name = "roughness_ft",
-     .kind = K::number_text,
-     .unit = "ft",
-     .default_text = "0.00015; 0 for a manual pipe",
-     .text = &J::absolute_roughness_text,
-     .value = &J::absolute_roughness_ft,
-     .width = 8},
-    {.name = "length_ft",
-     .kind = K::real,
-     .unit = "ft",
-     .default_text = "0; 1000 in all if no fittings",
-     .value = &J::straight_length_ft},
-    count("gate_valves", &J::gate_valve_count),
-    count("globe_valves", &J::globe_valve_count),
-    count("angle_valves", &J::angle_valve_count),
-    count("ball_valves", &J::ball_valve_count),
-    count("butterfly_valves", &J::butterfly_valve_count),
-    count("plug_valves", &J::plug_valve_count),
-    count("swing_check_valves", &J::swing_check_valve_count),
-    count("standard_elbows", &J::std_elbow_count),
-    count("long_radius_elbows", &J::long_radius_elbow_count),
-    count("tee_thru_flow", &J::tee_thru_count),
-    count("tee_branch_flow", &J::tee_branch_count),
-    count("close_return_bends", &J::close_return_bend_count),
-    count("flush_entrances", &J::flush_entrance_count),
-    count("other_fittings", &J::other_fitting_count),
-    {.name = "other_k",
-     .kind = K::real,
-     .unit = "",
-     .default_text = "0",
-     .value = &J::other_fitting_k},
-    {.name = "outside_diameter_in",
-     .kind = K::number_text,
-     .unit = "in",
-     .default_text = "from the pipe table",
-     .text = &J::manual_od_text,
-     .value = &J::pipe_outside_diameter_in,
-     .width = 6},
-    {.name = "inside_diameter_in",
-     .kind = K::number_text,
-     .unit = "in",
-     .default_text = "from the pipe table",
-     .text = &J::manual_id_text,
-     .value = &J::pipe_inside_diameter_in,
-     .width = 6},
-    {.name = "wall_in",
-     .kind = K::number_text,
-     .unit = "in",
-     .default_text = "from the pipe table",
-     .text = &J::manual_wall_text,
-     .value = &J::pipe_wall_thickness_in,
-     .width = 6},
-    {.name = "fluid_type",
-     .kind = K::choice,
-     .unit = "1-3 or a name",
-     .default_text = "empty: neither of the three",
-     .text = &J::fluid_type,
-     .width = 1,
-     .choices = fluid_types},
-    {.name = "temperature_f",
-     .kind = K::real,
-     .unit = "deg F",
-     .default_text = "60",
-     .value = &J::inlet_temperature_f},
-    {.name = "pressure_psia",
-     .kind = K::real,
-     .unit = "psia",
-     .default_text = "14.7",
-     .value = &J::inlet_pressure_psia},
-    {.name = "viscosity",
-     .kind = K::number_text,
-     .unit = "in viscosity_units",
-     .default_text = "liquid 1 cSt; gas 0.019 cP",
-     .text = &J::viscosity_text,
-     .value = &J::viscosity,
-     .width = 8},
-    {.name = "viscosity_units",
-     .kind = K::choice,
-     .unit = "1-3 or a name",
-     .default_text = "those of the default viscosity",
-     .text = &J::viscosity_units,
-     .width = 1,
-     .choices = viscosity_units},
-    {.name = "specific_gravity",
-     .kind = K::number_text,
-     .unit = "",
-     .default_text = "liquid: density / 62.37, or 1",
-     .text = &J::specific_gravity_text,
-     .value = &J::specific_gravity,
-     .width = 6},
-    {.name = "density_lb_ft3",
-     .kind = K::number_text,
-     .unit = "lb/ft3",
-     .default_text = "liquid: 62.37 x SG, or 62.37",
-     .text = &J::density_text,
-     .value = &J::density_lb_ft3,
-     .width = 6},
-    {.name = "flow",
-     .kind = K::real,
-     .unit = "in flow_units",
-     .default_text = "required",
-     .value = &J::flow_rate},
-    {.name = "flow_units",
-     .kind = K::choice,
-     .unit = "1-5 or a name",
-     .default_text = "required",
-     .text = &J::flow_units,
-     .width = 1,
-     .choices = flow_units},
-    {
-        .name = "elevation_change_ft",
-        .kind = K::elevation,
-        .unit = "ft, outlet - inlet",
-        .default_text = "0",
-    },
-    {
-        .name = "pump_efficiency",
-        .kind = K::pump_efficiency,
-        .unit = "fraction, 0 < e <= 1",
-        .default_text = "none: no brake horsepower",
-    },
+// What a column adds to the field it is typed in.
+struct ColumnNotes {
+  std::string_view name;
+  std::string_view unit;
+  std::string_view default_text;
+  std::span<const ChoiceName> choices;
+  double J::*dimension;
 };
 
-#pragma GCC diagnostic pop
+constexpr ColumnNotes notes(std::string_view name, std::string_view unit,
+                            std::string_view default_text) {
+  return {name, unit, default_text, {}, nullptr};
+}
+
+constexpr ColumnNotes choice(std::string_view name, std::string_view unit,
+                             std::string_view default_text, std::span<const ChoiceName> choices) {
+  return {name, unit, default_text, choices, nullptr};
+}
+
+constexpr ColumnNotes dimension(std::string_view name, double J::*used) {
+  return {name, "in", "from the pipe table", {}, used};
+}
+
+constexpr ColumnNotes identification(std::string_view name) {
+  return notes(name, "text <= 25", "empty");
+}
+
+constexpr ColumnNotes fitting_count(const FittingKind& kind) {
+  return notes(kind.column_name, "count", "0");
+}
+
+// Each table in the order of its screen's fields.
+constexpr ColumnNotes project_columns[project_field_count] = {
+    identification("project"), identification("pipeline"), identification("fluid")};
+constexpr ColumnNotes pipe_columns[pipe_field_count] = {
+    notes("nominal_size_in", "in", "required for a table pipe"),
+    notes("schedule", "", "40"),
+    notes("roughness_ft", "ft", "0.00015; 0 for a manual pipe"),
+    notes("length_ft", "ft", "0; 1000 in all if no fittings"),
+};
+constexpr ColumnNotes other_k_column[] = {notes("other_k", "", "0")};
+constexpr ColumnNotes manual_pipe_columns[manual_pipe_field_count] = {
+    dimension("outside_diameter_in", &J::pipe_outside_diameter_in),
+    dimension("inside_diameter_in", &J::pipe_inside_diameter_in),
+    dimension("wall_in", &J::pipe_wall_thickness_in),
+};
+constexpr ColumnNotes fluid_columns[fluid_field_count] = {
+    choice("fluid_type", "1-3 or a name", "empty: neither of the three", fluid_types),
+    notes("temperature_f", "deg F", "60"),
+    notes("pressure_psia", "psia", "14.7"),
+    notes("viscosity", "in viscosity_units", "liquid 1 cSt; gas 0.019 cP"),
+    choice("viscosity_units", "1-3 or a name", "those of the default viscosity", viscosity_units),
+    notes("specific_gravity", "", "liquid: density / 62.37, or 1"),
+    notes("density_lb_ft3", "lb/ft3", "liquid: 62.37 x SG, or 62.37"),
+    notes("flow", "in flow_units", "required"),
+    choice("flow_units", "1-5 or a name", "required", flow_units),
+};
+
+ColumnKind kind_of(const ScreenField& field, const ColumnNotes& notes) {
+  switch (field.kind) {
+    case EntryKind::real:
+      return ColumnKind::real;
+    case EntryKind::integer:
+      return ColumnKind::count;
+    case EntryKind::choice:
+      return ColumnKind::choice;
+    case EntryKind::text:
+      break;
+  }
+  const bool stands_for_a_number = field.number != nullptr || notes.dimension != nullptr;
+  return stands_for_a_number ? ColumnKind::number_text : ColumnKind::text;
+}
+
+using Columns = std::array<InputColumn, input_column_count>;
+
+class ColumnsBuilder {
+ public:
+  void add(const ScreenField& field, const ColumnNotes& notes) {
+    add(kind_of(field, notes), &field, notes);
+  }
+  // A screen's fields with their notes, which must be as many.
+  template <std::size_t n>
+  void add(std::span<const ScreenField, n> fields, const ColumnNotes (&notes)[n]) {
+    for (std::size_t i = 0; i < n; ++i) add(fields[i], notes[i]);
+  }
+  void add(ColumnKind kind, const ScreenField* field, const ColumnNotes& notes) {
+    columns_[count_++] = {notes.name,         kind,          field,          notes.unit,
+                          notes.default_text, notes.choices, notes.dimension};
+  }
+  const Columns& columns() const { return columns_; }
+
+ private:
+  Columns columns_{};
+  std::size_t count_ = 0;
+};
+
+Columns built_columns() {
+  ColumnsBuilder columns;
+  columns.add(project_screen_fields(), project_columns);
+  const auto piping = piping_screen_fields();
+  columns.add(piping.first<pipe_field_count>(), pipe_columns);
+  for (int kind = 0; kind < fitting_kind_count; ++kind)
+    columns.add(piping[pipe_field_count + kind], fitting_count(fitting_kinds[kind]));
+  columns.add(piping.last<1>(), other_k_column);
+  columns.add(manual_pipe_screen_fields(), manual_pipe_columns);
+  columns.add(fluid_screen_fields(), fluid_columns);
+  columns.add(ColumnKind::elevation, nullptr,
+              notes("elevation_change_ft", "ft, outlet - inlet", "0"));
+  columns.add(ColumnKind::pump_efficiency, nullptr,
+              notes("pump_efficiency", "fraction, 0 < e <= 1", "none: no brake horsepower"));
+  return columns.columns();
+}
 
 constexpr std::string_view result_columns[] = {"kinematic_viscosity_cst",
                                                "flow_cfs",
@@ -210,6 +162,7 @@ constexpr std::string_view result_columns[] = {"kinematic_viscosity_cst",
 }  // namespace
 
 std::span<const InputColumn, input_column_count> input_columns() {
+  static const Columns columns = built_columns();
   return columns;
 }
 
@@ -218,9 +171,26 @@ std::span<const std::string_view> result_column_names() {
 }
 
 const InputColumn* input_column_named(std::string_view name) {
-  for (const InputColumn& column : columns)
+  for (const InputColumn& column : input_columns())
     if (column.name == name) return &column;
   return nullptr;
+}
+
+Text& field_text(const InputColumn& column) {
+  return job.*std::get<Text J::*>(column.field->variable);
+}
+
+double& field_real(const InputColumn& column) {
+  return job.*std::get<double J::*>(column.field->variable);
+}
+
+std::int16_t& field_count(const InputColumn& column) {
+  return job.*std::get<std::int16_t J::*>(column.field->variable);
+}
+
+double value_used(const InputColumn& column) {
+  if (column.kind == ColumnKind::real) return field_real(column);
+  return job.*(column.dimension != nullptr ? column.dimension : column.field->number);
 }
 
 std::string_view name_of_choice(const InputColumn& column, const Text& choice) {

@@ -1,12 +1,16 @@
 #pragma once
-// The columns of a case: the inputs a batch row may give, each bound to the job variable its
-// screen field stores, and the columns every output row writes after them.
-#include <array>
+// The columns of a case: the inputs a batch row may give, each the screen field that takes it or
+// an input no screen has, and the columns every output row writes after them.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "entry/screen_field.h"
 #include "job.h"
+#include "screens/fluid_screen.h"
+#include "screens/manual_pipe.h"
+#include "screens/piping_screen.h"
+#include "screens/project_screen.h"
 
 // The inputs that have no screen: they extend the friction loss to a pump's duty.
 struct BatchOnlyInputs {
@@ -30,23 +34,40 @@ struct ChoiceName {
   std::string_view name;
 };
 
+// A screen field as a case file gives it: the field holds the job variable, how it is entered and
+// its width; the column adds its name, the unit and default of the column list, and the names of
+// a choice's characters.
 struct InputColumn {
   std::string_view name;
   ColumnKind kind;
-  std::string_view unit;                  // for the column list
-  std::string_view default_text;          // what an empty cell gets, for the column list
-  Text JobVariables::*text = nullptr;     // text, number_text and choice columns
-  double JobVariables::*value = nullptr;  // number_text and real: the value the pass used
-  std::int16_t JobVariables::*count = nullptr;
-  int width = 0;  // the screen field's, for text and number_text
-  std::span<const ChoiceName> choices = {};
+  const ScreenField* field;  // null for a batch-only column
+  std::string_view unit;
+  std::string_view default_text;  // what an empty cell gets
+  std::span<const ChoiceName> choices;
+  // A manual pipe dimension, whose field stands for no number of its own: the dimension the
+  // manual definition gives the pass.
+  double JobVariables::*dimension;
 };
 
-constexpr std::size_t input_column_count = 36;
+constexpr std::size_t batch_only_column_count = 2;
+constexpr std::size_t input_column_count = project_field_count + piping_field_count +
+                                           manual_pipe_field_count + fluid_field_count +
+                                           batch_only_column_count;
+
+// In screen order: the project screen, the piping screen, the manual pipe screen, the fluid
+// screen, then the inputs that have no screen.
 std::span<const InputColumn, input_column_count> input_columns();
 // The columns written after the inputs, the results and then status and message.
 std::span<const std::string_view> result_column_names();
 // The input column of a header name; null when there is none.
 const InputColumn* input_column_named(std::string_view name);
+
+// The job variable of a column's field: a text, number text or choice column's text, a real
+// column's number, a count column's count.
+Text& field_text(const InputColumn& column);
+double& field_real(const InputColumn& column);
+std::int16_t& field_count(const InputColumn& column);
+// The number a number text or real column's pass used.
+double value_used(const InputColumn& column);
 // The name written for a stored choice; empty for an empty or unknown choice.
 std::string_view name_of_choice(const InputColumn& column, const Text& choice);

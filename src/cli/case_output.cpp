@@ -107,17 +107,17 @@ class Utf8Text {
 void write_input(RowWriter& row, const InputColumn& column, const BatchOnlyInputs& batch_only) {
   switch (column.kind) {
     case ColumnKind::text:
-      row.text(Utf8Text(job.*column.text).view());
+      row.text(Utf8Text(field_text(column)).view());
       return;
     case ColumnKind::number_text:
     case ColumnKind::real:
-      row.number(job.*column.value);
+      row.number(value_used(column));
       return;
     case ColumnKind::count:
-      row.number(job.*column.count);
+      row.number(field_count(column));
       return;
     case ColumnKind::choice:
-      row.text(name_of_choice(column, job.*column.text));
+      row.text(name_of_choice(column, field_text(column)));
       return;
     case ColumnKind::elevation:
       row.number(batch_only.elevation_change_ft);

@@ -1,10 +1,8 @@
 #include "cli/pass_without_screens.h"
 
-#include "model/flow.h"
+#include "model/calculation.h"
 #include "model/fluid_properties.h"
 #include "model/fluid_refusals.h"
-#include "model/friction.h"
-#include "model/losses.h"
 #include "model/pipe_definition.h"
 #include "model/results_guard.h"
 #include "model/typed_numbers.h"
@@ -32,15 +30,6 @@ Text define_fluid() {
   return unusable_fluid_reason();
 }
 
-void calculate() {
-  compute_kinematic_viscosity();
-  convert_flow_rate();
-  compute_velocity_reynolds();
-  compute_friction_factor();
-  compute_equivalent_length();
-  compute_losses();
-}
-
 }  // namespace
 
 Text run_pass_without_screens(PipeSource pipe) {
@@ -48,7 +37,7 @@ Text run_pass_without_screens(PipeSource pipe) {
   if (reason.empty()) reason = define_pipe(pipe);
   if (reason.empty()) reason = define_fluid();
   if (!reason.empty()) return reason;
-  calculate();
+  compute_hydraulics();
   reason = unrepresentable_results_reason();
   if (reason.empty()) take_outside_diameter_as_nominal_size();
   return reason;

@@ -6,6 +6,5 @@
 
 void derive_fluid_properties() {
   complete_fluid_properties();
-  const std::string_view reason = unusable_fluid_reason();
-  if (!reason.empty()) refuse_input(reason, PassStep::show_fluid_screen);
+  refuse_if(unusable_fluid_reason(), PassStep::show_fluid_screen);
 }

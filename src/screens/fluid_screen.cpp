@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::array<ScreenField, 9> fluid_fields = {
+constexpr std::array<ScreenField, fluid_field_count> fluid_fields = {
     choice_field("Type of Fluid................: ", 8, 15, 46, &JobVariables::fluid_type, "123"),
     real_field("Inlet Temperature [F]........:", 9, 15, 7, 45, &JobVariables::inlet_temperature_f),
     real_field("Inlet Pressure [psia]........:", 10, 15, 7, 45, &JobVariables::inlet_pressure_psia),
@@ -64,6 +64,6 @@ void enter_fluid_fields() {
   refuse_if(take_field_numbers(fluid_fields).view(), PassStep::show_fluid_screen);
 }
 
-std::span<const ScreenField> fluid_screen_fields() {
+std::span<const ScreenField, fluid_field_count> fluid_screen_fields() {
   return fluid_fields;
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int dimension_width = 6;
 
-constexpr std::array<ScreenField, 3> dimension_fields = {
+constexpr std::array<ScreenField, manual_pipe_field_count> dimension_fields = {
     text_field("Pipe Outside Diameter [in]....:", 10, 10, dimension_width, 42,
                &JobVariables::manual_od_text),
     text_field("Pipe Inside Diameter [in].....:", 11, 10, dimension_width, 42,
@@ -48,4 +48,8 @@ void show_manual_pipe_screen() {
 void enter_manual_pipe_fields() {
   run_field_loop(static_cast<int>(dimension_fields.size()), edit_dimension_field);
   complete_manual_definition();
+}
+
+std::span<const ScreenField, manual_pipe_field_count> manual_pipe_screen_fields() {
+  return dimension_fields;
 }

@@ -43,12 +43,8 @@ constexpr std::array<FittingPlace, fitting_kind_count> fitting_places = {{
     {21, 5, 36},
 }};
 
-constexpr int pipe_field_count = 4;
-constexpr int field_count = pipe_field_count + fitting_kind_count + 1;
-
-// The pipe, then the counts of the fitting kinds in their order, then the other fitting's K.
-constexpr std::array<ScreenField, field_count> piping_fields = [] {
-  std::array<ScreenField, field_count> fields = {
+constexpr std::array<ScreenField, piping_field_count> piping_fields = [] {
+  std::array<ScreenField, piping_field_count> fields = {
       number_text_field("Nominal Pipe Size [in].........:", 7, 15, 5, 48,
                         &JobVariables::nominal_pipe_size_text, &JobVariables::nominal_pipe_size_in,
                         "NOMINAL PIPE SIZE"),
@@ -65,7 +61,7 @@ constexpr std::array<ScreenField, field_count> piping_fields = [] {
         integer_field(fitting_kinds[kind].label, place.row, place.label_col, count_width,
                       place.field_col, fitting_kinds[kind].count);
   }
-  fields[field_count - 1] =
+  fields[piping_field_count - 1] =
       real_field("Resistance Coeffiecient, K = ", 21, 42, 5, 72, &JobVariables::other_fitting_k);
   return fields;
 }();
@@ -94,10 +90,10 @@ void show_piping_screen() {
 }
 
 void enter_piping_fields() {
-  run_field_loop(field_count, edit_piping_field);
+  run_field_loop(piping_field_count, edit_piping_field);
   refuse_if(take_field_numbers(piping_fields).view(), PassStep::show_piping_screen);
 }
 
-std::span<const ScreenField> piping_screen_fields() {
+std::span<const ScreenField, piping_field_count> piping_screen_fields() {
   return piping_fields;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int identifier_width = 25;
 
-constexpr std::array<ScreenField, 3> project_fields = {
+constexpr std::array<ScreenField, project_field_count> project_fields = {
     text_field("Project Identifier.......:", 10, 10, identifier_width, 38,
                &JobVariables::project_id),
     text_field("Pipeline ID..............:", 11, 10, identifier_width, 38,
@@ -37,4 +37,8 @@ void show_project_screen() {
 
 void enter_project_fields() {
   run_field_loop(static_cast<int>(project_fields.size()), edit_project_field);
+}
+
+std::span<const ScreenField, project_field_count> project_screen_fields() {
+  return project_fields;
 }

@@ -117,8 +117,7 @@ void write_hydraulics() {
 }  // namespace
 
 void show_results() {
-  const std::string_view unrepresentable = unrepresentable_results_reason();
-  if (!unrepresentable.empty()) refuse_input(unrepresentable, PassStep::show_piping_screen);
+  refuse_if(unrepresentable_results_reason(), PassStep::show_piping_screen);
   take_outside_diameter_as_nominal_size();
   // Judged on the figures as calculated, before the screen caps any of them for display.
   const CheckResults checks = check_results(job);

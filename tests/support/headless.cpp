@@ -4,9 +4,6 @@
 #include "driver/program_state.h"
 #include "entry/key_codes.h"
 #include "job.h"
-#include "model/flow.h"
-#include "model/friction.h"
-#include "model/losses.h"
 #include "model/tables.h"
 #include "platform/keyboard.h"
 #include "screen/windows.h"
@@ -29,15 +26,6 @@ void load_built_in_tables() {
   load_pipe_table();
   load_fitting_table_1();
   load_fitting_table_2();
-}
-
-void run_calculation_steps() {
-  compute_kinematic_viscosity();
-  convert_flow_rate();
-  compute_velocity_reynolds();
-  compute_friction_factor();
-  compute_equivalent_length();
-  compute_losses();
 }
 
 bool run_program_with(const std::vector<PcKey>& script) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/calculation.h"
 #include "platform/platform.h"
 
 // Every global of the program back to its state at program start, and an empty key script.
@@ -12,8 +13,6 @@ void reset_headless_program();
 std::string field_exit_keys();
 // The three built-in tables, as start-up loads them.
 void load_built_in_tables();
-// The calculation steps of a pass on the fluid as derived: kinematic viscosity to the losses.
-void run_calculation_steps();
 // Runs the program on the keys given until the script is used up. True when the program ended
 // by itself (the quit prompt's "x") instead.
 bool run_program_with(const std::vector<PcKey>& script);
