@@ -348,4 +348,19 @@ TEST(BatchRun, AFileThatCannotBeReadIsBadInput) {
             "/nonexistent/cases.csv: cannot be read: No such file or directory\n");
 }
 
+// Output that cannot be written is told as the other commands tell it, and ends the run.
+TEST(BatchRun, OutputThatCannotBeWrittenIsReportedWithStatus2) {
+  std::FILE* in = std::tmpfile();
+  const std::string csv = water_columns + "\n" + water_cells + "\n";
+  std::fwrite(csv.data(), 1, csv.size(), in);
+  std::rewind(in);
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::FILE* errors = std::tmpfile();
+  EXPECT_EQ(run_batch(in, "cases.csv", full, errors, BatchFormat::csv), batch_bad_input);
+  std::fclose(full);
+  std::fclose(in);
+  EXPECT_EQ(contents(errors), "kalvor: cannot write to standard output: No space left on device\n");
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The built manual page is roff with every section a reader of kalvor(1) looks for, the
-# subsections of the batch runs and the environment variables. Prints each line missing and
-# fails when there is one.
+# subsections of the batch runs and the environment variables; given the program too, it
+# describes every column of the program's batch output (the input columns come first in it).
+# Prints each line missing and fails when there is one.
 set -u
-page=${1:?usage: check_man_page.sh MAN_PAGE}
+page=${1:?usage: check_man_page.sh MAN_PAGE [KALVOR]}
+kalvor=${2:-}
 [ -s "$page" ] || { echo "$page: missing or empty"; exit 1; }
 status=0
 grep -q '^\.TH "kalvor" "1"' "$page" || { echo "$page: no title line of kalvor(1)"; status=1; }
@@ -26,4 +28,12 @@ done <<'HEADINGS'
 \fBESCDELAY\fR
 \fBTERM\fR
 HEADINGS
+if [ -n "$kalvor" ]; then
+  header=$(printf 'flow\n' | "$kalvor" batch -) || { echo "$kalvor batch failed"; exit 1; }
+  [ -n "$header" ] || { echo "$kalvor batch wrote no header"; exit 1; }
+  IFS=, read -r -a columns <<<"$header"
+  for column in "${columns[@]}"; do
+    grep -qF "\fB$column\fR" "$page" || { echo "$page: no column '$column'"; status=1; }
+  done
+fi
 exit $status

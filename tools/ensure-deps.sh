@@ -31,6 +31,7 @@ have_file /usr/include/CLI/CLI.hpp || missing+=(libcli11-dev)
 have_cmd scdoc || missing+=(scdoc)
 [ $bench = 0 ] || have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 [ $package = 0 ] || have_cmd dpkg-shlibdeps || missing+=(dpkg-dev)
+[ $package = 0 ] || have_cmd file || missing+=(file)
 [ $format = 0 ] || have_cmd clang-format || missing+=(clang-format)
 locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$' || missing+=(locales)
 

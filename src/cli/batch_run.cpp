@@ -10,6 +10,7 @@
 #include "cli/case_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/pass_without_screens.h"
+#include "cli/write_failure.h"
 #include "driver/program_state.h"
 #include "job.h"
 #include "model/tables.h"
@@ -150,7 +151,7 @@ int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::F
     if (each_row_at_once) output.flush();
   }
   if (!output.flush()) {
-    std::fprintf(errors, "output cannot be written: %s\n", std::strerror(output.write_errno()));
+    report_write_failure(errors, output.write_errno());
     return batch_bad_input;
   }
   return status;

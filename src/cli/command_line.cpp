@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "cli/column_help.h"
+#include "cli/write_failure.h"
 #include "driver/program.h"
 
 namespace {
@@ -44,7 +44,7 @@ CommandLine exit_with(int status) {
 
 CommandLine write_or_fail(std::string_view text, std::FILE* out, std::FILE* err) {
   if (write_all(out, text)) return exit_with(0);
-  std::fprintf(err, "kalvor: cannot write to standard output: %s\n", std::strerror(errno));
+  report_write_failure(err, errno);
   return exit_with(exit_write_failed);
 }
 

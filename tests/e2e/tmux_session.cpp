@@ -186,6 +186,10 @@ void TmuxSession::resize(int width, int height) const {
   tmux({"resize-window", "-t", "e2e", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
+void TmuxSession::copy_output_to(const std::string& path) const {
+  tmux({"pipe-pane", "-o", "-t", "e2e", "cat >> '" + path + "'"});
+}
+
 std::vector<std::string> TmuxSession::screen() const {
   return split_lines(tmux({"capture-pane", "-p", "-N", "-t", "e2e"}));
 }

@@ -43,6 +43,8 @@ class TmuxSession {
   // Types text literally, character by character.
   void type(const std::string& text) const;
   void resize(int width, int height) const;
+  // From now on, every byte the pane's program writes to the terminal is appended to path.
+  void copy_output_to(const std::string& path) const;
 
   // The pane's rows as UTF-8 text, trailing blanks kept.
   std::vector<std::string> screen() const;
