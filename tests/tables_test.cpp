@@ -282,4 +282,23 @@ TEST_F(BuiltInData, Schedule40InsideDiameter) {
   EXPECT_EQ(schedule_40_inside_diameter_in(30.0), 0) << "30 inch pipe has no schedule 40";
 }
 
+TEST_F(BuiltInData, EveryKRowHoldsTheInsideDiameterOfItsSchedule40Pipe) {
+  // The outside diameter and wall of the schedule 40 pipe of each K row's size, in row order.
+  const struct {
+    double outside_in;
+    double wall_in;
+  } schedule_40[k_table_rows] = {
+      {0.840, 0.109}, {1.050, 0.113}, {1.315, 0.133}, {1.660, 0.140}, {1.900, 0.145},
+      {2.375, 0.154}, {2.875, 0.203}, {3.500, 0.216}, {4.500, 0.237}, {5.563, 0.258},
+      {6.625, 0.280}, {8.625, 0.322}, {10.75, 0.365}, {12.75, 0.406}, {14.00, 0.438},
+      {16.00, 0.500}, {18.00, 0.562}, {20.00, 0.593}, {24.00, 0.687},
+  };
+  EXPECT_EQ(tables.k_row_schedule_40_inside_in[0], 0);
+  for (int row = 1; row <= k_table_rows; ++row) {
+    const auto& pipe = schedule_40[row - 1];
+    EXPECT_EQ(tables.k_row_schedule_40_inside_in[row], pipe.outside_in - 2 * pipe.wall_in)
+        << "row " << row;
+  }
+}
+
 }  // namespace

@@ -24,8 +24,7 @@ int fitting_row() {
   double nearest_distance_in = std::numeric_limits<double>::infinity();
   for (int row = 1; row <= k_table_rows; ++row) {
     const double distance_in =
-        std::fabs(schedule_40_inside_diameter_in(tables.valve_k_table[row][k_size_column]) -
-                  job.pipe_inside_diameter_in);
+        std::fabs(tables.k_row_schedule_40_inside_in[row] - job.pipe_inside_diameter_in);
     if (distance_in < nearest_distance_in) {
       nearest = row;
       nearest_distance_in = distance_in;

@@ -31,6 +31,9 @@ void load_pipe_table() {
 
 void load_fitting_table_1() {
   load_table(tables.valve_k_table);
+  for (int row = 1; row <= k_table_rows; ++row)
+    tables.k_row_schedule_40_inside_in[row] =
+        schedule_40_inside_diameter_in(tables.valve_k_table[row][k_size_column]);
 }
 
 void load_fitting_table_2() {

@@ -37,6 +37,9 @@ struct BuiltInTables {
   std::array<PipeTableRow, pipe_table_rows + 1> pipe_table{};
   std::array<ValveKRow, k_table_rows + 1> valve_k_table{};
   std::array<FittingKRow, k_table_rows + 1> fitting_k_table{};
+  // The inside diameter [in] of the schedule 40 pipe of each K table row's size (0 when the pipe
+  // table has none), worked out once: a manual pipe's nearest-size search compares all of them.
+  std::array<double, k_table_rows + 1> k_row_schedule_40_inside_in{};
   // The next item of the built-in data list that a loader reads; the three loaders share it.
   int read_position = 0;
 };
@@ -44,7 +47,8 @@ struct BuiltInTables {
 extern BuiltInTables tables;
 
 // Called once at start-up, in this order. Once the data list has been read, a loader leaves its
-// table as it is.
+// table as it is. The first fitting table's loader also works out the K rows' schedule 40 inside
+// diameters from the pipe table.
 void load_pipe_table();
 void load_fitting_table_1();
 void load_fitting_table_2();
