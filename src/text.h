@@ -8,7 +8,9 @@ class Text {
  public:
   static constexpr int capacity = 255;
 
-  Text() = default;
+  // The characters beyond the length are never read, so they are left as they are: texts are
+  // made and reset by the thousand in a batch run, and zeroing 255 bytes each time shows.
+  Text() {}
   Text(std::string_view s) { assign(s); }
   Text(const char* s) : Text(std::string_view(s)) {}
 
@@ -18,6 +20,7 @@ class Text {
   int size() const { return length_; }
   bool empty() const { return length_ == 0; }
   bool full() const { return length_ == capacity; }
+  // i below the size.
   char operator[](int i) const { return chars_[i]; }
 
   void push_back(char c);
@@ -35,5 +38,5 @@ class Text {
 
  private:
   std::uint8_t length_ = 0;
-  char chars_[capacity] = {};
+  char chars_[capacity];
 };

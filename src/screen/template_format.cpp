@@ -21,7 +21,7 @@ TemplateLayout layout_of(std::string_view numeric_template) {
 Text overflow_form(double value) {
   const Text free = free_format(value);
   Text text("%");
-  text += free.view().substr(free[0] == ' ' ? 1 : 0);
+  text += free.view().substr(free.view().starts_with(' ') ? 1 : 0);
   return text;
 }
 

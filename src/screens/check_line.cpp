@@ -20,7 +20,7 @@ constexpr double percent = 100;
 Text compact(double value, std::string_view numeric_template) {
   const Text formatted = template_format(value, numeric_template);
   Text text;
-  if (formatted[0] == '%') {
+  if (formatted.view().starts_with('%')) {
     text += '>';
     for (const char c : numeric_template) text += c == '#' ? '9' : c;
     return text;
