@@ -5,8 +5,11 @@
 #include <array>
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 namespace {
@@ -31,6 +34,12 @@ const NumberCase number_cases[] = {
     {0.1 + 0.2, "0.30000000000000004"},
     {1.0 / 3, "0.3333333333333333"},
     {9.5625, "9.5625"},
+    {0.5, "0.5"},  // a power of two: its lower neighbour is nearer than its upper one
+    {-2.25, "-2.25"},
+    {1e-5, "0.00001"},
+    {123456789.01234, "123456789.01234"},
+    {9999999999999.5, "9999999999999.5"},
+    {15000000000000.25, "15000000000000.25"},
     {152993, "152993"},
     {100000, "100000"},               // plain, not 1e+05
     {1e20, "100000000000000000000"},  // the largest plain power of ten
@@ -54,6 +63,24 @@ TEST(TextOut, WritesTheShortestDecimalThatReadsBackTheSame) {
     const std::string text = shortest(c.value);
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.value);
+  }
+}
+
+// Decimals of up to 16 digits, and the doubles either side of each, are written as to_chars writes
+// them in fixed form, which for these magnitudes is the plain form.
+TEST(TextOut, WritesShortDecimalsAndTheirNeighboursAsToCharsDoes) {
+  std::mt19937_64 random(1987);
+  for (int i = 0; i < 100000; ++i) {
+    const std::string written =
+        std::to_string(random() % 10'000'000'000'000'000) + "e-" + std::to_string(random() % 22);
+    const double decimal = std::strtod(written.c_str(), nullptr);
+    for (const double value :
+         {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300), -decimal}) {
+      if (!(std::fabs(value) >= 1e-6 && std::fabs(value) < 9e15)) continue;
+      char text[32];
+      char* end = std::to_chars(text, std::end(text), value, std::chars_format::fixed).ptr;
+      ASSERT_EQ(shortest(value), std::string(text, end)) << value;
+    }
   }
 }
 

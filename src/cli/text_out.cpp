@@ -1,6 +1,7 @@
 #include "cli/text_out.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -81,11 +82,70 @@ char* lay_out(const ShortestDigits& shortest, char* out) {
   return copy(rest.substr(moved), out);
 }
 
+// Every power of ten that a double holds exactly.
+constexpr double powers_of_10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A decimal of few digits, found without to_chars: magnitude == digits * 10^-decimals.
+struct ShortDecimal {
+  std::int64_t digits = 0;
+  int decimals = 0;
+};
+
+// Whether the decimal of so many decimals nearest the magnitude reads back as the magnitude; if so
+// it is held in digits. Below 10^15 the digits are spaced over four units in the last place of the
+// magnitude apart, so at most one such decimal lies within the half unit either side that reads
+// back, and it is the nearest. Digits below 2^53 and 10^decimals are exact doubles, so their
+// quotient is the correctly rounded double of the decimal, as reading it back is.
+bool reads_back(double magnitude, int decimals, std::int64_t& digits) {
+  const double scale = powers_of_10[decimals];
+  digits = static_cast<std::int64_t>(magnitude * scale + 0.5);
+  return static_cast<double>(digits) / scale == magnitude;
+}
+
+// The shortest decimal of a magnitude from 1e-5 up to below 1e13, if it has at most 14 digits (or
+// 15, at some magnitudes): none that reads back has fewer decimals, and no other with as many
+// reads back, so it is the one to_chars writes.
+bool find_short_decimal(double magnitude, ShortDecimal& found) {
+  if (magnitude < 1e-5 || magnitude >= 1e13) return false;
+  // 10^power_10 <= magnitude < 10^(power_10 + 2), from the binary exponent (1233 / 4096 is just
+  // below log10 2); the most decimals that keep the digits below 10^15.
+  const int power_2 = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  const int power_10 = (power_2 * 1233) >> 12;
+  const int most_decimals = 13 - power_10;
+  if (most_decimals < 1 || !reads_back(magnitude, most_decimals, found.digits)) return false;
+  found.decimals = 1;
+  while (!reads_back(magnitude, found.decimals, found.digits)) ++found.decimals;
+  return true;
+}
+
+// The decimal laid out plainly, as JavaScript writes a number from 1e-6 up to below 1e21.
+char* lay_out(bool negative, const ShortDecimal& decimal, char* out) {
+  char digits[20];
+  const char* const end = std::to_chars(digits, std::end(digits), decimal.digits).ptr;
+  const std::string_view all(digits, static_cast<std::size_t>(end - digits));
+  const auto decimals = static_cast<std::size_t>(decimal.decimals);
+  if (negative) *out++ = '-';
+  if (all.size() <= decimals) {
+    out = copy("0.", out);
+    out = std::fill_n(out, decimals - all.size(), '0');
+    return copy(all, out);
+  }
+  out = copy(all.substr(0, all.size() - decimals), out);
+  *out++ = '.';
+  return copy(all.substr(all.size() - decimals), out);
+}
+
 // At most 25 characters: "-0.00000" and 17 digits, or "-d.", 16 digits and "e-324".
 constexpr std::size_t shortest_max_bytes = 25;
 
 char* write_shortest(double value, char* out) {
-  return is_exact_whole(value) ? write_whole(value, out) : lay_out(ShortestDigits(value), out);
+  if (is_exact_whole(value)) return write_whole(value, out);
+  ShortDecimal decimal;
+  if (find_short_decimal(std::fabs(value), decimal))
+    return lay_out(std::signbit(value), decimal, out);
+  return lay_out(ShortestDigits(value), out);
 }
 
 }  // namespace
