@@ -106,6 +106,28 @@ TEST(BatchRun, ElevationAndPumpEfficiencyGiveThePumpDuty) {
   EXPECT_NEAR(number(row, "brake_horsepower"), 11.185464, 1e-5);
 }
 
+TEST(BatchRun, NumbersAreReadInEveryDecimalForm) {
+  const struct {
+    const char* cell;
+    const char* used;  // the shortest decimal of the double the cell spells
+  } cases[] = {
+      {"-.5", "-0.5"},
+      {"1.", "1"},
+      {"-0", "-0"},
+      {"0.1", "0.1"},
+      {"000000000000012.5", "12.5"},
+      {"123456789012345", "123456789012345"},
+      {"12345678901234567890", "12345678901234567000"},
+      {"2.5e-3", "0.0025"},
+  };
+  for (const auto& c : cases) {
+    const BatchOutcome run =
+        run_batch_on(water_columns + ",elevation_change_ft\n" + water_cells + "," + c.cell + "\n");
+    ASSERT_EQ(run.status, batch_all_ok) << c.cell << run.out;
+    EXPECT_EQ(rows_of(run.out).at(0).at("elevation_change_ft"), c.used) << c.cell;
+  }
+}
+
 TEST(BatchRun, ManualPipeTakesItsDimensionsAndNoTableDefaults) {
   const BatchOutcome run = run_batch_on(
       "outside_diameter_in,inside_diameter_in,length_ft,fluid_type,flow,flow_units\n"
@@ -173,6 +195,8 @@ TEST(BatchRun, UnusableCellsRefuseTheirRowByName) {
       {"temperature_f", "1e999", "temperature_f IS NOT A NUMBER"},
       {"pressure_psia", "nan", "pressure_psia IS NOT A NUMBER"},
       {"density_lb_ft3", "inf", "density_lb_ft3 IS NOT A NUMBER"},
+      {"elevation_change_ft", "1.2.3", "elevation_change_ft IS NOT A NUMBER"},
+      {"elevation_change_ft", "-", "elevation_change_ft IS NOT A NUMBER"},
       {"roughness_ft", "0.0001500", "roughness_ft IS LONGER THAN ITS SCREEN FIELD"},
       {"specific_gravity", "0.85000", "specific_gravity IS LONGER THAN ITS SCREEN FIELD"},
       {"project", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "project IS LONGER THAN ITS SCREEN FIELD"},

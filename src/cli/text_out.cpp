@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "cli/powers_of_10.h"
+
 namespace {
 
 // Every whole number of smaller magnitude is a double, and so are its neighbours: its own digits
@@ -82,11 +84,6 @@ char* lay_out(const ShortestDigits& shortest, char* out) {
   return copy(rest.substr(moved), out);
 }
 
-// Every power of ten that a double holds exactly.
-constexpr double powers_of_10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // A decimal of few digits, found without to_chars: magnitude == digits * 10^-decimals.
 struct ShortDecimal {
   std::int64_t digits = 0;
@@ -96,8 +93,7 @@ struct ShortDecimal {
 // Whether the decimal of so many decimals nearest the magnitude reads back as the magnitude; if so
 // it is held in digits. Below 10^15 the digits are spaced over four units in the last place of the
 // magnitude apart, so at most one such decimal lies within the half unit either side that reads
-// back, and it is the nearest. Digits below 2^53 and 10^decimals are exact doubles, so their
-// quotient is the correctly rounded double of the decimal, as reading it back is.
+// back, and it is the nearest.
 bool reads_back(double magnitude, int decimals, std::int64_t& digits) {
   const double scale = powers_of_10[decimals];
   digits = static_cast<std::int64_t>(magnitude * scale + 0.5);
