@@ -45,5 +45,21 @@ constexpr std::array<FittingKind, fitting_kind_count> fitting_kinds = {{
 }};
 // clang-format on
 
-// The K of one fitting of the kind on a pipe whose size is row size_row of the K tables.
-double fitting_k(const FittingKind& kind, int size_row);
+// Sharp-edged flush entrance from a reservoir into a pipe, for every pipe size (Crane TP-410).
+constexpr double flush_entrance_k = 0.5;
+
+// The K of one fitting of the kind on a pipe whose size is row size_row of the K tables. Inline,
+// so that a sum over the constant table of kinds needs no call and no branch per kind.
+inline double fitting_k(const FittingKind& kind, int size_row) {
+  switch (kind.k_source) {
+    case KSource::valve_table:
+      return tables.valve_k_table[size_row][kind.k_column];
+    case KSource::fitting_table:
+      return tables.fitting_k_table[size_row][kind.k_column];
+    case KSource::flush_entrance:
+      return flush_entrance_k;
+    case KSource::other_fitting:
+      return job.other_fitting_k;
+  }
+  return 0;
+}
