@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cli/case_file.h"
-#include "cli/report_run.h"
+#include "cases/case_file.h"
+#include "report/report_run.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "cli/batch_run.h"
-#include "cli/size_run.h"
+#include "batch/batch_run.h"
+#include "sizing/size_run.h"
 
 namespace {
 

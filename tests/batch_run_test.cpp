@@ -1,5 +1,5 @@
 // Batch runs: rows of cases in, one output row each, exit statuses, and every rule of bad input.
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // Case cells into the job variables: which texts a number cell and a text cell take, and as what.
-#include "cli/case_cells.h"
+#include "cases/case_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 # breaks the order and fails when there is one.
 set -u
 src=${1:?usage: check_layers.sh SRC_DIR}
-layers=(base model fields platform display entry services screens driver cli)
+layers=(base model fields platform display entry services screens driver formats cases batch sizing
+  record report cli)
 rank_of() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/column_help.h"
-#include "cli/size_columns.h"
+#include "cases/column_help.h"
+#include "sizing/size_columns.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/csv_reader.h"
+#include "formats/csv_reader.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "cli/csv_text.h"
+#include "formats/csv_text.h"
 
 #include <gtest/gtest.h>
 

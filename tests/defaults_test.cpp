@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/batch_run.h"
-#include "cli/case_columns.h"
+#include "batch/batch_run.h"
+#include "cases/case_columns.h"
 #include "model/defaults.h"
 #include "number_value.h"
 #include "screens/fluid_screen.h"

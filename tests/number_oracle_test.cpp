@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/text_out.h"
 #include "decimal_digits.h"
+#include "formats/text_out.h"
 
 namespace {
 

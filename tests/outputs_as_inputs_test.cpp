@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 #include "support/batch_in_memory.h"
 #include "support/report_in_memory.h"
 #include "support/size_in_memory.h"

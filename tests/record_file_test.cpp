@@ -1,6 +1,6 @@
 // The record file shared by recorders: whole rows under one header, whatever the file is, and a
 // write that fails leaves the file as it was.
-#include "cli/record_file.h"
+#include "record/record_file.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

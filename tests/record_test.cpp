@@ -1,6 +1,6 @@
 // The record of the interactive passes, and a batch row against the same case typed on the
 // screens: the record's row of the typed pass and the batch row hold the same values.
-#include "cli/record.h"
+#include "record/record.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 #include "support/batch_output.h"
 #include "support/headless.h"
 #include "support/memory_platform.h"

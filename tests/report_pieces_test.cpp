@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_chart.h"
-#include "cli/report_html.h"
+#include "report/report_chart.h"
+#include "report/report_html.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_run.h"
-#include "cli/case_columns.h"
-#include "cli/output_columns.h"
-#include "cli/report_run.h"
+#include "batch/batch_run.h"
+#include "cases/case_columns.h"
+#include "cases/output_columns.h"
+#include "report/report_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/batch_run.h"
-#include "cli/output_columns.h"
+#include "batch/batch_run.h"
+#include "cases/output_columns.h"
 #include "job.h"
 #include "model/checks.h"
 #include "support/batch_in_memory.h"

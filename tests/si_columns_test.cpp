@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "cli/batch_run.h"
-#include "cli/column_help.h"
+#include "batch/batch_run.h"
+#include "cases/column_help.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 

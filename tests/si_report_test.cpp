@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/report_run.h"
+#include "report/report_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/size_run.h"
+#include "sizing/size_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/size_in_memory.h"

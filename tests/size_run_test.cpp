@@ -1,6 +1,6 @@
 // Sizing runs: each case over the sizes of its schedule, every size as batch computes it, the
 // limits and the smallest size that meets them, the table, and the refusals.
-#include "cli/size_run.h"
+#include "sizing/size_run.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/size_in_memory.h"

@@ -1,4 +1,4 @@
-#include "cli/text_out.h"
+#include "formats/text_out.h"
 
 #include <gtest/gtest.h>
 

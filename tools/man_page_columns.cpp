@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/case_columns.h"
-#include "cli/column_help.h"
-#include "cli/output_columns.h"
-#include "cli/size_columns.h"
+#include "cases/case_columns.h"
+#include "cases/column_help.h"
+#include "cases/output_columns.h"
+#include "sizing/size_columns.h"
 
 namespace {
 

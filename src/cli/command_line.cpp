@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/column_help.h"
-#include "cli/size_columns.h"
-#include "cli/write_failure.h"
+#include "cases/column_help.h"
 #include "driver/program.h"
+#include "formats/write_failure.h"
+#include "sizing/size_columns.h"
 
 namespace {
 

@@ -4,14 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/report_run.h"
-#include "cli/size_options.h"
+#include "cases/row_format.h"
 #include "model/si_units.h"
-
-enum class BatchFormat { csv, jsonl };
-// Whether a CSV batch output starts with its header line (--no-header leaves it out, for the
-// jobs whose outputs are joined after one header).
-enum class BatchHeader { written, left_out };
+#include "report/report_run.h"
+#include "sizing/size_options.h"
 
 struct CommandLine {
   enum class Action {

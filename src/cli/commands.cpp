@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 #include "cli/command_line.h"
-#include "cli/record.h"
-#include "cli/report_run.h"
-#include "cli/size_run.h"
+#include "record/record.h"
+#include "report/report_run.h"
+#include "sizing/size_run.h"
 
 int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
   const CommandLine command = read_command_line(argc, argv, stdout, stderr);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/batch_run.h"
+#include "batch/batch_run.h"
 
 std::string read_and_close(std::FILE* file) {
   std::rewind(file);

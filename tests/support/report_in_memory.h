@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/report_run.h"
+#include "report/report_run.h"
 #include "support/batch_in_memory.h"
 
 BatchOutcome run_report_on(const std::string& csv, const ReportOptions& options = {},

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/size_run.h"
+#include "sizing/size_run.h"
 
 BatchOutcome run_size_on(const std::string& csv, const SizeOptions& options) {
   std::FILE* in = std::tmpfile();

@@ -1,0 +1,234 @@
+#include "cases/case_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "cases/case_cells.h"
+#include "cases/output_columns.h"
+#include "driver/program_state.h"
+#include "formats/message_text.h"
+#include "formats/write_failure.h"
+#include "job.h"
+#include "model/tables.h"
+
+namespace {
+
+constexpr std::size_t output_buffer_bytes = 64 * 1024;
+
+void list_known_columns(std::FILE* errors, UnitSystem system) {
+  std::fputs("the known columns are:", errors);
+  for (const InputColumn& column : input_columns()) {
+    const std::string_view name = words_of(column.note, system).name;
+    std::fprintf(errors, " %.*s", static_cast<int>(name.size()), name.data());
+  }
+  std::fputc('\n', errors);
+}
+
+void report(std::FILE* errors, std::string_view input_name, long line, const char* what) {
+  std::fprintf(errors, "%s:%ld: %s\n", shown_in_message(input_name).c_str(), line, what);
+}
+
+// Levenshtein's edit distance: the fewest insertions, deletions and replacements of characters
+// that turn one name into the other.
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+  constexpr std::size_t longest = csv_max_cell_bytes;
+  if (a.size() > longest || b.size() > longest) return longest;
+  std::array<std::size_t, longest + 1> row{};
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string_view nearest_column_name(std::string_view name, UnitSystem system) {
+  std::string_view nearest;
+  std::size_t nearest_distance = csv_max_cell_bytes + 1;
+  for (const InputColumn& column : input_columns()) {
+    const std::string_view known = words_of(column.note, system).name;
+    const std::size_t distance = edit_distance(name, known);
+    if (distance < nearest_distance) {
+      nearest = known;
+      nearest_distance = distance;
+    }
+  }
+  return nearest;
+}
+
+std::string unknown_column_text(std::string_view name, UnitSystem system) {
+  return "unknown column \"" + shown_in_message(name) + "\"; did you mean " +
+         std::string(nearest_column_name(name, system)) + "?";
+}
+
+// A spreadsheet's export with semicolons or tabs reads as one column.
+std::string other_separator_text(std::string_view header_cell) {
+  for (const auto& [separator, named] :
+       {std::pair{';', std::string_view("';'")}, std::pair{'\t', std::string_view("tab")}}) {
+    if (header_cell.find(separator) != std::string_view::npos)
+      return "the file looks separated by " + std::string(named) +
+             "; kalvor reads comma-separated files";
+  }
+  return {};
+}
+
+// A record's row, the widest output, is a case row too.
+static_assert(csv_max_cells >= 1 + input_column_count + result_column_count + 2);
+
+// The columns an output row has and a case does not: the input leaves them out, so that a batch
+// output or a record is a case file too, its results computed again rather than trusted.
+bool is_output_only(std::string_view name, UnitSystem system) {
+  return name == time_column || name == status_column || name == message_column ||
+         result_column_named(name, system) != nullptr;
+}
+
+bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* errors,
+                 CaseHeader& header) {
+  if (reader.next() != CsvStep::record) {
+    if (reader.error() != CsvError::none) return false;
+    report(errors, input_name, reader.record_line(), "no header row");
+    return false;
+  }
+  header.count = reader.cell_count();
+  const std::string separated_otherwise =
+      header.count == 1 ? other_separator_text(reader.cell(0)) : std::string();
+  if (!separated_otherwise.empty()) {
+    report(errors, input_name, reader.record_line(), separated_otherwise.c_str());
+    return false;
+  }
+  for (std::size_t i = 0; i < header.count; ++i) {
+    const std::string_view name = reader.cell(i);
+    header.columns[i] = input_column_named(name, header.system);
+    if (name == time_column) header.time_cell = i;
+    if (header.columns[i] == nullptr && is_output_only(name, header.system)) continue;
+    std::string what;
+    if (header.columns[i] == nullptr) what = other_system_name_text(name, header.system);
+    if (header.columns[i] == nullptr && what.empty())
+      what = unknown_column_text(name, header.system);
+    for (std::size_t j = 0; j < i && what.empty(); ++j)
+      if (header.columns[j] == header.columns[i])
+        what = "column \"" + shown_in_message(name) + "\" twice";
+    if (what.empty()) continue;
+    report(errors, input_name, reader.record_line(), what.c_str());
+    list_known_columns(errors, header.system);
+    return false;
+  }
+  return true;
+}
+
+bool is_regular_file(std::FILE* in) {
+  struct stat status {};
+  return fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void report_read_error(const CsvReader& reader, std::string_view input_name, std::FILE* errors) {
+  std::string what = csv_error_text(reader.error());
+  if (reader.error() == CsvError::read_failed)
+    what += std::string(": ") + std::strerror(reader.read_errno());
+  report(errors, input_name, reader.error_line(), what.c_str());
+}
+
+// Whether the output has failed, told once on errors when it has.
+bool output_failed(const TextOut& output, std::FILE* errors) {
+  if (!output.write_failed()) return false;
+  report_write_failure(errors, output.write_errno());
+  return true;
+}
+
+}  // namespace
+
+Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored) {
+  job = JobVariables{};
+  units = {row.header.system};
+  for (std::size_t i = 0; i < row.header.count; ++i) {
+    if (row.header.columns[i] == nullptr) continue;
+    const InputColumn& column = *row.header.columns[i];
+    if (ignored != nullptr && ignored(column)) continue;
+    Text reason = take_cell(column, row.reader.cell(i), units);
+    if (!reason.empty()) return reason;
+  }
+  take_row_flow(units);
+  return {};
+}
+
+CellsByColumn cells_by_column(const CaseRow& row) {
+  CellsByColumn cells{};
+  for (std::size_t i = 0; i < row.header.count; ++i)
+    if (row.header.columns[i] != nullptr)
+      cells[index_of(*row.header.columns[i])] = row.reader.cell(i);
+  return cells;
+}
+
+int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
+                  CaseAnswers& answers, UnitSystem system) {
+  // Someone typing cases would otherwise see nothing until the first row is done.
+  if (isatty(fileno(in)) != 0)
+    std::fputs("kalvor: reading cases from the terminal until Ctrl-D\n", errors);
+  reset_program_state();
+  load_pipe_table();
+  load_fitting_table_1();
+  load_fitting_table_2();
+
+  CsvReader reader(in);
+  CaseHeader header;
+  header.system = system;
+  if (!read_header(reader, input_name, errors, header)) {
+    if (reader.error() != CsvError::none) report_read_error(reader, input_name, errors);
+    return batch_bad_input;
+  }
+  std::array<char, output_buffer_bytes> buffer;
+  TextOut output(buffer, out);
+  answers.start(output);
+  // Rows arriving from a pipe or a terminal are answered at once; a file's are gathered.
+  const bool each_row_at_once = !is_regular_file(in);
+  int status = batch_all_ok;
+  for (;;) {
+    const CsvStep step = reader.next();
+    if (step == CsvStep::end) break;
+    if (step == CsvStep::error) {
+      output.flush();
+      if (!output_failed(output, errors)) report_read_error(reader, input_name, errors);
+      return batch_bad_input;
+    }
+    if (reader.cell_count() != header.count) {
+      output.flush();
+      if (output_failed(output, errors)) return batch_bad_input;
+      const std::string what = std::to_string(reader.cell_count()) +
+                               " cells where the header has " + std::to_string(header.count);
+      report(errors, input_name, reader.record_line(), what.c_str());
+      return batch_bad_input;
+    }
+    if (!answers.answer({reader, header}, output)) status = batch_some_refused;
+    if (each_row_at_once) output.flush();
+    if (output_failed(output, errors)) return batch_bad_input;
+  }
+  output.flush();
+  return output_failed(output, errors) ? batch_bad_input : status;
+}
+
+int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, CaseAnswers& answers,
+                  UnitSystem system) {
+  if (path == "-") return run_case_file(stdin, "stdin", out, errors, answers, system);
+  const std::string name(path);
+  std::FILE* in = std::fopen(name.c_str(), "rb");
+  if (in == nullptr) {
+    std::fprintf(errors, "%s: cannot be read: %s\n", shown_in_message(name).c_str(),
+                 std::strerror(errno));
+    return batch_bad_input;
+  }
+  const int status = run_case_file(in, path, out, errors, answers, system);
+  std::fclose(in);
+  return status;
+}

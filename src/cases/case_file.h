@@ -1,0 +1,69 @@
+#pragma once
+// A run over a case file, which batch and size share: the header row names the input columns,
+// each row after it is one case that the run answers in its own output, and what makes the input
+// unusable ends the run with its place.
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "cases/case_columns.h"
+#include "cases/case_units.h"
+#include "formats/csv_reader.h"
+#include "formats/text_out.h"
+#include "text.h"
+
+// The exit statuses of batch, which size shares.
+constexpr int batch_all_ok = 0;
+constexpr int batch_some_refused = 1;
+constexpr int batch_bad_input = 2;
+
+// Which input column each cell of a row fills, by the header's names in their unit system; null
+// for a column of the outputs only, which a batch output or a record passed on as input has.
+struct CaseHeader {
+  std::array<const InputColumn*, csv_max_cells> columns{};
+  std::size_t count = 0;
+  std::optional<std::size_t> time_cell;  // a record's time
+  UnitSystem system = UnitSystem::us;
+};
+
+// One case: the reader's current row under the header.
+struct CaseRow {
+  const CsvReader& reader;
+  const CaseHeader& header;
+};
+
+// A column a run leaves out of its cases.
+using IgnoredColumn = bool (*)(const InputColumn& column);
+
+// The job variables of a freshly started program with the row's cells taken, those of the
+// ignored columns excepted, and the units of the row; returns the reason of the first cell that
+// refuses the row, empty when all were taken. A pass without screens only reads the built-in
+// tables and touches no screen, so the job variables are all that a row leaves behind.
+Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored = nullptr);
+// The row's cells as given, indexed as input_columns(); an empty view for a column it lacks.
+using CellsByColumn = std::array<std::string_view, input_column_count>;
+CellsByColumn cells_by_column(const CaseRow& row);
+
+// What a run writes: its heading, then each row's answer.
+class CaseAnswers {
+ public:
+  virtual void start(TextOut& out) = 0;
+  // Returns false when the row is refused.
+  virtual bool answer(const CaseRow& row, TextOut& out) = 0;
+
+ protected:
+  ~CaseAnswers() = default;
+};
+
+// Reads the header and the rows from in and writes the answers to out as they are computed; what
+// makes the input unusable goes to errors as "NAME:LINE: what is wrong", after the answers before
+// it. The first write to out that fails ends the run, told on errors. Input from a terminal is
+// announced on errors first. Every run starts from a freshly started program's state with the
+// tables loaded. The header names the columns of the unit system. Returns the exit status:
+// batch_all_ok, batch_some_refused or batch_bad_input (also for output that cannot be written).
+int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
+                  CaseAnswers& answers, UnitSystem system = UnitSystem::us);
+// The same for a file named by path, or standard input for "-".
+int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, CaseAnswers& answers,
+                  UnitSystem system = UnitSystem::us);

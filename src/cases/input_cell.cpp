@@ -1,0 +1,60 @@
+#include "cases/input_cell.h"
+
+#include "model/unit_choices.h"
+
+namespace {
+
+CellValue number(double value) {
+  return {CellValue::Kind::number, value, {}};
+}
+
+CellValue text(std::string_view value) {
+  return {CellValue::Kind::text, 0, value};
+}
+
+// Under SI a manual pipe's rounded outside diameter, shown as its nominal size, is no DN.
+bool is_a_size_without_dn(const InputColumn& column, const CaseUnits& units) {
+  return units.system == UnitSystem::si &&
+         column.note.si.conversion.rule == SiConversion::Rule::nominal_size &&
+         job.nominal_size_is_outside_diameter;
+}
+
+// The number a column's pass used, in the units of the row.
+double number_used(const InputColumn& column, const CaseUnits& units) {
+  const double us_value = value_used(column);
+  if (units.system == UnitSystem::us) return us_value;
+  if (is_flow(column)) return units.si_flow == nullptr ? us_value : si_flow_of(job, *units.si_flow);
+  return to_si(column.note.si.conversion, us_value);
+}
+
+std::string_view choice_name(const InputColumn& column, const CaseUnits& units) {
+  if (units.system == UnitSystem::si && is_flow_units(column))
+    return units.si_flow == nullptr ? std::string_view() : units.si_flow->name;
+  const UnitChoice* choice = choice_of(column.note.choices, field_text(column));
+  return choice == nullptr ? std::string_view() : choice->name;
+}
+
+}  // namespace
+
+InputCell::InputCell(const InputColumn& column, const CaseUnits& units)
+    : text_(column.kind == ColumnKind::text ? field_text(column) : Text()) {
+  switch (column.kind) {
+    case ColumnKind::text:
+      value_ = text(text_.view());
+      return;
+    case ColumnKind::number_text:
+    case ColumnKind::real:
+    case ColumnKind::batch_real:
+    case ColumnKind::pump_efficiency:
+      if (column.note.zero_is_not_given && value_used(column) == 0) return;
+      if (is_a_size_without_dn(column, units)) return;
+      value_ = number(number_used(column, units));
+      return;
+    case ColumnKind::count:
+      value_ = number(field_count(column));
+      return;
+    case ColumnKind::choice:
+      value_ = text(choice_name(column, units));
+      return;
+  }
+}

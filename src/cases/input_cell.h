@@ -1,0 +1,23 @@
+#pragma once
+// The cell of an input column in a case's output: the value the pass in the job variables used,
+// in the units of its row, as every writer of a case's inputs shows it.
+#include "cases/case_columns.h"
+#include "cases/case_units.h"
+#include "cases/output_columns.h"
+#include "formats/utf8_text.h"
+
+class InputCell {
+ public:
+  // A text as UTF-8, a choice by its name, a number or count as used; nothing for a value the
+  // pass left not given. Under SI a manual pipe's rounded outside diameter is no DN.
+  explicit InputCell(const InputColumn& column, const CaseUnits& units = {});
+  // The value may view the cell's own text.
+  InputCell(const InputCell&) = delete;
+  InputCell& operator=(const InputCell&) = delete;
+
+  const CellValue& value() const { return value_; }
+
+ private:
+  Utf8Text text_;
+  CellValue value_;
+};

@@ -1,0 +1,70 @@
+#include "cases/row_writer.h"
+
+#include "cases/input_cell.h"
+#include "formats/csv_text.h"
+#include "formats/json_text.h"
+
+RowWriter::RowWriter(TextOut& out, BatchFormat format) : out_(out), format_(format) {
+  if (format_ == BatchFormat::jsonl) out_.put('{');
+}
+
+void RowWriter::cell(std::string_view column, const CellValue& value) {
+  start(column);
+  switch (value.kind) {
+    case CellValue::Kind::number:
+      number_value(value.number);
+      return;
+    case CellValue::Kind::text:
+      text_value(value.text);
+      return;
+    case CellValue::Kind::nothing:
+      text_value({});
+      return;
+  }
+}
+
+void RowWriter::number(std::string_view column, double value) {
+  start(column);
+  number_value(value);
+}
+
+void RowWriter::text(std::string_view column, std::string_view value) {
+  start(column);
+  text_value(value);
+}
+
+void RowWriter::input(const InputColumn& column, const CaseUnits& units) {
+  cell(words_of(column.note, units.system).name, InputCell(column, units).value());
+}
+
+void RowWriter::finish() {
+  if (format_ == BatchFormat::jsonl) out_.put('}');
+  out_.put('\n');
+}
+
+void RowWriter::number_value(double value) {
+  if (format_ == BatchFormat::csv) {
+    write_csv_number(out_, value);
+  } else {
+    write_json_number(out_, value);
+  }
+}
+
+void RowWriter::text_value(std::string_view value) {
+  if (format_ == BatchFormat::csv) {
+    write_csv_cell(out_, value);
+  } else if (value.empty()) {
+    out_.put("null");
+  } else {
+    write_json_string(out_, value);
+  }
+}
+
+void RowWriter::start(std::string_view column) {
+  if (!first_) out_.put(',');
+  first_ = false;
+  if (format_ == BatchFormat::csv) return;
+  out_.put('"');
+  out_.put(column);
+  out_.put("\":");
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One output row as a CSV line or a JSON object, cell after cell in the order of its columns:
+// the writer of batch's rows, the record's and size's.
+#include <string_view>
+
+#include "cases/case_columns.h"
+#include "cases/case_units.h"
+#include "cases/output_columns.h"
+#include "cases/row_format.h"
+#include "formats/text_out.h"
+
+class RowWriter {
+ public:
+  RowWriter(TextOut& out, BatchFormat format);
+  RowWriter(const RowWriter&) = delete;
+  RowWriter& operator=(const RowWriter&) = delete;
+
+  // A number that is not finite and an empty text are written as an empty value.
+  void cell(std::string_view column, const CellValue& value);
+  void number(std::string_view column, double value);
+  void text(std::string_view column, std::string_view value);
+  void nothing(std::string_view column) { text(column, {}); }
+  // An input column with the value the pass in the job variables used, in the units of its row.
+  void input(const InputColumn& column, const CaseUnits& units = {});
+  void finish();
+
+ private:
+  void number_value(double value);
+  void text_value(std::string_view value);
+  // The separator and, in JSON, the column's key.
+  void start(std::string_view column);
+
+  TextOut& out_;
+  BatchFormat format_;
+  bool first_ = true;
+};

@@ -1,8 +1,0 @@
-#include "cli/write_failure.h"
-
-#include <cstring>
-
-void report_write_failure(std::FILE* errors, int error_number) {
-  std::fprintf(errors, "kalvor: cannot write to standard output: %s\n",
-               std::strerror(error_number));
-}

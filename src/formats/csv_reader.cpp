@@ -1,0 +1,209 @@
+#include "formats/csv_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+const char* csv_error_text(CsvError error) {
+  switch (error) {
+    case CsvError::none:
+      return "no error";
+    case CsvError::read_failed:
+      return "cannot be read";
+    case CsvError::unterminated_quote:
+      return "quoted cell has no closing quote";
+    case CsvError::quote_in_unquoted_cell:
+      return "quote inside a cell that does not begin with one";
+    case CsvError::text_after_closing_quote:
+      return "text after the closing quote of a cell";
+    case CsvError::bare_carriage_return:
+      return "carriage return not followed by a line feed";
+    case CsvError::too_many_cells:
+      return "more cells than a row can hold";
+  }
+  return "unknown error";
+}
+
+CsvReader::CsvReader(std::FILE* in) : file_(in) {}
+
+std::string_view CsvReader::cell(std::size_t index) const {
+  if (index >= cell_count_) return {};
+  const std::size_t begin = index == 0 ? 0 : cell_end_[index - 1];
+  return {text_.data() + begin, cell_end_[index] - begin};
+}
+
+CsvStep CsvReader::next() {
+  if (error_ != CsvError::none) return CsvStep::error;
+  if (input_ended_) return CsvStep::end;
+  cell_count_ = 0;
+  text_used_ = 0;
+  cell_begin_ = 0;
+  record_line_ = line_;
+  for (;;) {
+    // A chunk may hold nothing after a byte order mark.
+    while (chunk_pos_ == chunk_used_)
+      if (!refill()) return finish_input();
+    switch (feed(chunk_[chunk_pos_++])) {
+      case Fed::more:
+        break;
+      case Fed::record:
+        return CsvStep::record;
+      case Fed::failed:
+        return CsvStep::error;
+    }
+  }
+}
+
+bool CsvReader::refill() {
+  chunk_pos_ = 0;
+  chunk_used_ = 0;
+  read_more();
+  if (at_input_start_ && chunk_used_ > 0 && error_ == CsvError::none) skip_byte_order_mark();
+  return error_ == CsvError::none && chunk_used_ > 0;
+}
+
+// Reads into the chunk after the bytes it holds; at the end of the input it adds none.
+void CsvReader::read_more() {
+  char* const into = chunk_.data() + chunk_used_;
+  const std::size_t room = chunk_.size() - chunk_used_;
+  ssize_t got = 0;
+  do {
+    got = read(fileno(file_), into, room);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    read_errno_ = errno;
+    fail(CsvError::read_failed, line_);
+  } else {
+    chunk_used_ += static_cast<std::size_t>(got);
+  }
+}
+
+// A pipe may deliver the mark in pieces: the first bytes are read until they are either the
+// whole mark or not the beginning of one.
+void CsvReader::skip_byte_order_mark() {
+  at_input_start_ = false;
+  constexpr std::string_view mark = "\xEF\xBB\xBF";
+  const auto held = [this] { return std::string_view(chunk_.data(), chunk_used_); };
+  while (held().size() < mark.size() && mark.starts_with(held())) {
+    const std::size_t before = chunk_used_;
+    read_more();
+    if (chunk_used_ == before) return;  // the input ended or failed within the mark's beginning
+  }
+  if (held().starts_with(mark)) chunk_pos_ = mark.size();
+}
+
+CsvStep CsvReader::finish_input() {
+  if (error_ != CsvError::none) return CsvStep::error;
+  input_ended_ = true;
+  if (state_ == State::after_cr) state_ = state_before_cr_;
+  switch (state_) {
+    case State::line_start:
+      return CsvStep::end;
+    case State::quoted:
+      fail(CsvError::unterminated_quote, quote_line_);
+      return CsvStep::error;
+    default:
+      end_cell(false);
+      state_ = State::line_start;
+      return CsvStep::record;
+  }
+}
+
+CsvReader::Fed CsvReader::feed(char c) {
+  if (state_ == State::after_cr) {
+    if (c != '\n') {
+      fail(CsvError::bare_carriage_return, line_);
+      return Fed::failed;
+    }
+    state_ = state_before_cr_;
+  }
+  const Fed fed = feed_outside_cr(c);
+  return error_ == CsvError::none ? fed : Fed::failed;
+}
+
+CsvReader::Fed CsvReader::feed_outside_cr(char c) {
+  const bool in_quotes = state_ == State::quoted;
+  if (c == '\r' && !in_quotes) {
+    state_before_cr_ = state_;
+    state_ = State::after_cr;
+    return Fed::more;
+  }
+  if (c == '\n' && !in_quotes) {
+    ++line_;
+    if (state_ == State::line_start) {  // a blank line
+      record_line_ = line_;
+      return Fed::more;
+    }
+    end_cell(false);
+    state_ = State::line_start;
+    return Fed::record;
+  }
+  switch (state_) {
+    case State::line_start:
+    case State::cell_start:
+      if (c == '"') {
+        quote_line_ = line_;
+        state_ = State::quoted;
+      } else if (c == ',') {
+        take_comma();
+      } else {
+        append(c);
+        state_ = State::unquoted;
+      }
+      break;
+    case State::unquoted:
+      if (c == '"') {
+        fail(CsvError::quote_in_unquoted_cell, line_);
+      } else if (c == ',') {
+        take_comma();
+      } else {
+        append(c);
+      }
+      break;
+    case State::quoted:
+      if (c == '"') {
+        state_ = State::quote_seen;
+      } else {
+        if (c == '\n') ++line_;
+        append(c);
+      }
+      break;
+    case State::quote_seen:
+      if (c == '"') {  // a doubled quote stands for one
+        append(c);
+        state_ = State::quoted;
+      } else if (c == ',') {
+        take_comma();
+      } else {
+        fail(CsvError::text_after_closing_quote, line_);
+      }
+      break;
+    case State::after_cr:
+      break;
+  }
+  return Fed::more;
+}
+
+void CsvReader::take_comma() {
+  end_cell(true);
+  state_ = State::cell_start;
+}
+
+// A cell's bytes beyond its capacity are dropped: the full cell stands for one too long, which its
+// reader refuses, and the rows after it are still read.
+void CsvReader::append(char c) {
+  if (text_used_ - cell_begin_ < csv_max_cell_bytes) text_[text_used_++] = c;
+}
+
+// more_follow: a comma ended the cell, so another cell must still fit.
+void CsvReader::end_cell(bool more_follow) {
+  cell_end_[cell_count_++] = text_used_;
+  cell_begin_ = text_used_;
+  if (more_follow && cell_count_ == csv_max_cells) fail(CsvError::too_many_cells, line_);
+}
+
+void CsvReader::fail(CsvError error, long line) {
+  if (error_ != CsvError::none) return;
+  error_ = error;
+  error_line_ = line;
+}

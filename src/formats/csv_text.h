@@ -1,0 +1,12 @@
+// CSV cells as RFC 4180 writes them.
+#pragma once
+
+#include <string_view>
+
+#include "formats/text_out.h"
+
+// The text as it stands, or in quotes with its quotes doubled when it holds a comma, a quote, a
+// carriage return or a line feed; bytes that are not UTF-8 become U+FFFD (TextOut::put_utf8).
+void write_csv_cell(TextOut& out, std::string_view text);
+// The number as TextOut::put_number writes it; an empty cell for an infinity or NaN.
+void write_csv_number(TextOut& out, double value);

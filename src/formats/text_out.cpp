@@ -1,0 +1,134 @@
+#include "formats/text_out.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "decimal_digits.h"
+#include "utf8.h"
+
+namespace {
+
+// Every whole number of smaller magnitude has at most 15 digits, which are its shortest and
+// readable decimal; JavaScript writes it plainly. Counts and most given values are such.
+constexpr double plain_whole_limit = 1e15;
+
+bool is_plain_whole(double value) {
+  return std::fabs(value) < plain_whole_limit &&
+         static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
+// Zero is written without a sign, as a spreadsheet shows negative zero.
+char* write_whole(double value, char* out) {
+  if (value < 0) *out++ = '-';
+  return std::to_chars(out, out + 16, static_cast<std::int64_t>(std::fabs(value))).ptr;
+}
+
+char* copy(std::string_view text, char* out) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The digits laid out as JavaScript writes numbers, from out on; returns the end.
+char* lay_out(const DecimalDigits& number, char* out) {
+  const std::string_view digits(number.digits, static_cast<std::size_t>(number.count));
+  const int exponent = number.exponent;
+  if (number.negative) *out++ = '-';
+  if (exponent < -6 || exponent > 20) {
+    *out++ = digits[0];
+    if (digits.size() > 1) *out++ = '.';
+    out = copy(digits.substr(1), out);
+    out = copy(exponent < 0 ? "e-" : "e+", out);
+    return std::to_chars(out, out + 3, exponent < 0 ? -exponent : exponent).ptr;
+  }
+  if (exponent < 0) {
+    out = copy("0.", out);
+    out = std::fill_n(out, -exponent - 1, '0');
+    return copy(digits, out);
+  }
+  // The point moves right by the exponent.
+  const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= integer_digits) {
+    out = copy(digits, out);
+    return std::fill_n(out, integer_digits - digits.size(), '0');
+  }
+  out = copy(digits.substr(0, integer_digits), out);
+  *out++ = '.';
+  return copy(digits.substr(integer_digits), out);
+}
+
+// At most 23 characters: "-0.00000" and 15 digits.
+constexpr std::size_t number_max_bytes = 23;
+
+char* write_number(double value, char* out) {
+  if (is_plain_whole(value)) return write_whole(value, out);
+  return lay_out(readable_digits(value), out);
+}
+
+// Most texts are ASCII: all their bytes are looked at together, with no branch for each.
+bool is_ascii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char byte : text) any |= static_cast<unsigned char>(byte);
+  return any < 0x80;
+}
+
+}  // namespace
+
+void TextOut::put_in_pieces(std::string_view text) {
+  while (!text.empty()) {
+    if (used_ == storage_.size()) {
+      if (file_ == nullptr) {
+        overflowed_ = true;
+        return;
+      }
+      flush();
+    }
+    const std::size_t n = std::min(text.size(), storage_.size() - used_);
+    std::memcpy(storage_.data() + used_, text.data(), n);
+    used_ += n;
+    text.remove_prefix(n);
+  }
+}
+
+void TextOut::put_utf8(std::string_view text) {
+  if (is_ascii(text)) return put(text);
+  std::size_t valid_from = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    char32_t code_point = 0;
+    if (next_code_point(text, i, code_point)) continue;
+    put(text.substr(valid_from, start - valid_from));
+    put(utf8_replacement_character);
+    valid_from = i;
+  }
+  put(text.substr(valid_from));
+}
+
+// Straight into the buffer when it has room for the longest number.
+void TextOut::put_number(double value) {
+  if (storage_.size() - used_ >= number_max_bytes) {
+    char* const start = storage_.data() + used_;
+    used_ += static_cast<std::size_t>(write_number(value, start) - start);
+    return;
+  }
+  char text[number_max_bytes];
+  put(std::string_view(text, write_number(value, text)));
+}
+
+bool TextOut::flush() {
+  if (file_ != nullptr && used_ > 0 && write_errno_ == 0) {
+    errno = 0;
+    if (std::fwrite(storage_.data(), 1, used_, file_) != used_ || std::fflush(file_) != 0) {
+      write_errno_ = errno != 0 ? errno : EIO;
+    }
+  }
+  used_ = 0;
+  return write_errno_ == 0;
+}

@@ -1,0 +1,80 @@
+#include "record/record.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+#include "cases/case_output.h"
+#include "formats/message_text.h"
+#include "formats/screen_text.h"
+#include "formats/text_out.h"
+#include "job.h"
+#include "model/si_flow_units.h"
+#include "record/record_file.h"
+#include "screens/results_screen.h"
+#include "services/refusal.h"
+
+namespace {
+
+constexpr std::size_t line_buffer_bytes = 16 * 1024;
+constexpr std::string_view cut_mark = "...";
+
+RecordFile record_file;
+std::string record_path;
+UnitSystem record_units = UnitSystem::us;
+std::array<char, line_buffer_bytes> header_buffer;
+std::array<char, line_buffer_bytes> row_buffer;
+
+// Local time in ISO 8601 with its offset from UTC: 2026-12-22T05:11:48+01:00.
+Text local_time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[40];
+  const std::size_t length = std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S%z", &local);
+  Text text(std::string_view(stamp, length - 2));
+  text += ':';
+  text += std::string_view(stamp + length - 2, 2);
+  return text;
+}
+
+// The fault for the window over the results screen, which shows one line in code page 437: a
+// long name of the file loses its beginning, so that its end and the reason show.
+Text window_message(RecordFault fault) {
+  constexpr auto longest = static_cast<std::size_t>(message_window_longest_text);
+  const std::string record_name = screen_bytes_of(record_path);
+  const std::string whole = record_fault_text(record_name, fault);
+  if (whole.size() <= longest) return Text(whole);
+  const std::size_t cut = std::min(whole.size() - longest + cut_mark.size(), record_name.size());
+  const std::string shortened =
+      record_fault_text(std::string(cut_mark) + record_name.substr(cut), fault);
+  return Text(std::string_view(shortened).substr(0, longest));
+}
+
+Text record_pass() {
+  TextOut row(row_buffer);
+  // The screens' flow units are written in the SI unit each stands for.
+  write_case_row(row, BatchFormat::csv, local_time().view(),
+                 {record_units, si_flow_unit_of(job.flow_units)}, pass_results(job));
+  const RecordFault fault = record_file.append(row);
+  return fault.failed() ? window_message(fault) : Text();
+}
+
+}  // namespace
+
+std::string start_record(std::string_view path, UnitSystem system) {
+  stop_record();
+  record_path = path;
+  record_units = system;
+  TextOut header(header_buffer);
+  write_csv_header(header, true, system);
+  const RecordFault fault = record_file.open(record_path, header);
+  if (fault.failed()) return record_fault_text(shown_in_message(record_path), fault);
+  set_results_recorder(record_pass);
+  return {};
+}
+
+void stop_record() {
+  set_results_recorder(nullptr);
+  record_file.close();
+}

@@ -1,0 +1,107 @@
+#include "report/report_document.h"
+
+#include "report/report_html.h"
+
+namespace {
+
+// Screen and print alike; a case's section fits a page of A4 or US Letter within 12 mm margins,
+// and each starts a page. The check lines take the results screen's colours: yellow on red for a
+// warning, yellow on blue for a caution.
+constexpr std::string_view style_sheet = R"(
+:root{font-family:"DejaVu Sans",Arial,sans-serif;font-size:9pt;color:#000;background:#fff}
+body{margin:0 auto;max-width:190mm;padding:6mm}
+h1{font-size:15pt;margin:0 0 1mm}
+p.made{margin:0 0 4mm;color:#444}
+h2{font-size:12pt;margin:0 0 1mm;border-bottom:1px solid #444}
+h3{font-size:10pt;margin:2mm 0 1mm}
+section.case{break-after:page;margin-bottom:8mm}
+dl.heading{display:grid;grid-template-columns:auto 1fr auto 1fr;gap:0 3mm;margin:1mm 0 2mm}
+dt{font-weight:bold}
+dd{margin:0}
+.tables,.pictures{display:grid;grid-template-columns:1fr 1fr;gap:4mm}
+.pictures{margin-top:2mm}
+table{border-collapse:collapse;width:100%;font-size:7pt}
+caption{text-align:left;font-weight:bold;font-size:9pt}
+th,td{border-bottom:1px solid #ccc;padding:0.15mm 1mm;text-align:left;vertical-align:top}
+td.num{text-align:right;font-variant-numeric:tabular-nums}
+td.none{color:#888}
+code{font-family:"DejaVu Sans Mono",monospace;font-size:6.5pt}
+.mark{background:#eee;padding:0 1mm;font-size:6pt;white-space:nowrap}
+.mark.derived{background:#dde8f6}
+p.check{padding:1mm 2mm;margin:0 0 1mm;font-family:"DejaVu Sans Mono",monospace;font-size:7pt}
+p.check.warning,p.check.refused{color:#ff5;background:#a00}
+p.check.caution{color:#ff5;background:#00a}
+p.check.ok{background:#e6f2e6}
+ul.checks{margin:1mm 0;padding-left:4mm;font-size:7pt}
+figure{margin:0}
+figcaption{font-weight:bold;text-align:center;font-size:8pt}
+svg{width:100%;height:auto;display:block}
+svg text{font-family:"DejaVu Sans",Arial,sans-serif}
+svg .tick{font-size:7px}
+svg .title{font-size:8px}
+svg .static-label,svg .design-label,svg .choke-label,svg .limit-label,svg .size-label{font-size:7px}
+svg .axis{stroke:#000;stroke-width:.8}
+svg .grid{stroke:#e4e4e4;stroke-width:.5}
+svg .curve{fill:none;stroke:#0050a0;stroke-width:1.5}
+svg .static{stroke:#555;stroke-dasharray:4 3}
+svg .choke,svg .design-flow{stroke:#a00;stroke-dasharray:3 2}
+svg .design{fill:#a00}
+svg .size-loss{fill:none;stroke:#0050a0;stroke-width:1}
+svg .size-velocity{fill:none;stroke:#b35900;stroke-width:1}
+svg .size-mark .loss{fill:#fff;stroke:#0050a0;stroke-width:1}
+svg .size-mark .velocity{fill:#fff;stroke:#b35900;stroke-width:1}
+svg .size-mark.meets .loss,svg .loss{fill:#0050a0}
+svg .size-mark.meets .velocity,svg .velocity{fill:#b35900}
+svg .size-mark .refused-size{font-size:7px;fill:#a00}
+svg .limit-loss{stroke:#0050a0;stroke-dasharray:4 2}
+svg .limit-velocity{stroke:#b35900;stroke-dasharray:4 2}
+svg .own-size{stroke:#000;stroke-dasharray:2 2}
+svg .smallest{stroke:#070;stroke-width:1.2}
+p.no-chart{color:#444}
+section.method{font-size:8pt}
+section.method p{margin:1mm 0}
+@page{margin:12mm}
+@media print{body{max-width:none;padding:0}*{print-color-adjust:exact;-webkit-print-color-adjust:exact}}
+)";
+
+constexpr std::string_view si_method_section = R"(<section class="method"><h2>SI units</h2>
+<p>The sheet is in SI units. The calculation below is made in US customary units: every SI input is converted to its US value, and every figure back to SI, by the exact factors of NIST SP 811 (2008): 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 lb = 0.45359237 kg, 1 psi = 6.894757293168361 kPa, 1 hp = 0.745699871582270 kW, &#176;C = (&#176;F &#8722; 32) / 1.8; a nominal size is its DN. An Nm&#179; is a gas at 0 &#176;C and 101.325 kPa.</p>
+</section>
+)";
+
+constexpr std::string_view method_section = R"(<section class="method"><h2>Method</h2>
+<p>Every case is computed as <code>kalvor batch</code> computes its row, which is how the program computes the case typed on its screens: the same defaults, refusals and digits. The tables give every figure as batch writes it; a value's full digits are in its cell's <code>data-value</code>.</p>
+<h3>Friction loss</h3>
+<p><b>Darcy&#8211;Weisbach.</b> Friction head h = f &#183; (L / D) &#183; V&#178; / (2 g), with the Darcy friction factor f, the total equivalent length L (ft), the inside diameter D (ft), the velocity V (ft/s) and g = 32.174 ft/s&#178;. The pressure loss is &#961; &#183; h / 144 psi, the hydraulic horsepower h &#183; w / 33000, w the mass flow in lb/min.</p>
+<p><b>Friction factor.</b> Below Re 2000 the laminar f = 64 / Re (Hagen&#8211;Poiseuille); from Re 2000 the Colebrook&#8211;White equation 1 / &#8730;f = &#8722;2 log&#8321;&#8320;(&#949; / (3.7 D) + 2.51 / (Re &#8730;f)) (C. F. Colebrook, J. Inst. Civil Eng. 11, 1939), &#949; the absolute roughness, solved by bisection to 0.0002.</p>
+<p><b>Valves and fittings.</b> The resistance coefficient method (Crane Co., Flow of Fluids Through Valves, Fittings, and Pipe, TP-410): a fitting of coefficient K loses as much as K &#183; D / f of straight pipe, its K taken from the tables' row of the nominal size.</p>
+<p><b>Pump duty.</b> Total head = friction head + static head (the elevation change); total pressure change = loss + &#961; &#183; elevation / 144; brake horsepower = total hydraulic horsepower / efficiency.</p>
+<h3>Gas and steam</h3>
+<p><b>Isothermal flow.</b> The outlet pressure P2 solves P1&#178; &#8722; P2&#178; = (G&#178; P1 / (&#961;1 g)) (f L / D + 2 ln(P1 / P2)), pressures in lbf/ft&#178;, G = &#961;1 V1 the mass flux (Crane TP-410, the compressible flow equation with its acceleration term); of its roots the one at or above P2* = G &#8730;(P1 / (&#961;1 g)), where the outlet reaches the isothermal speed of sound, is taken, and with none the line is choked. The outlet pressure is P2 less the static head at the mean density.</p>
+<p><b>Gas density.</b> &#961; = 144 P &#183; 28.9647 SG / (Z &#183; 1545.35 &#183; (T + 460)) lb/ft&#179;, the real-gas law; standard conditions 60 &#176;F and 14.7 psia.</p>
+<p><b>Steam tables.</b> IAPWS-IF97 (revised release 2007): the saturation line of region 4 and the density of region 2; the viscosity of the IAPWS 2008 release without its critical enhancement.</p>
+<h3>Checks</h3>
+<p>Loss above the inlet pressure of a liquid: mass balance. Choked flow and the pressure-loss ratio of gas and steam (above 0.10 caution, above 0.40 warning): Crane TP-410. Erosional velocity Ve = 100 / &#8730;&#961;: API RP 14E, continuous service. Liquid velocity above 15 ft/s: the common liquid line sizing limit. The critical zone 2000 &#8804; Re &lt; 4000, and laminar flow through fittings whose K values hold for turbulent flow: Crane TP-410.</p>
+<h3>Pictures</h3>
+<p><b>System curve.</b> The case at 31 flows, every 5 % from 0 to 150 % of its own, each computed as the case's batch row with its flow changed: for a liquid the total head, which at zero flow is the static head; for gas and steam the outlet pressure, which at zero flow is the inlet pressure, its points past choking left out.</p>
+<p><b>Size chart.</b> The case at every nominal size of its schedule that the pipe table has, each computed as <code>kalvor size</code> computes it (the case's batch row with that size): the loss per 100 ft and the velocity (for gas and steam at the outlet) on scales of decades, with the limits given; a size meets them when it has no check line but the caution of laminar flow through fittings and keeps both limits. The case's own size and the smallest size that meets the limits are marked.</p>
+</section>
+)";
+
+}  // namespace
+
+void write_document_start(TextOut& out, std::string_view title) {
+  out.put("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+  write_html_text(out, title);
+  out.put("</title>\n<style>");
+  out.put(style_sheet);
+  out.put("</style>\n</head>\n<body>\n<h1>");
+  write_html_text(out, title);
+  out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
+}
+
+void write_document_end(TextOut& out, UnitSystem system) {
+  if (system == UnitSystem::si) out.put(si_method_section);
+  out.put(method_section);
+  out.put("</body>\n</html>\n");
+}

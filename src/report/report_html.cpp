@@ -1,0 +1,70 @@
+#include "report/report_html.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int display_digits = 6;
+// From here on the general format would switch to an exponent, which a table need not show.
+constexpr double plain_from = 1e6;
+constexpr double plain_below = 1e15;
+
+std::string_view reference_of(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return {};
+  }
+}
+
+void put_chars(TextOut& out, const char* start, std::to_chars_result written) {
+  out.put(std::string_view(start, static_cast<std::size_t>(written.ptr - start)));
+}
+
+}  // namespace
+
+void write_html_text(TextOut& out, std::string_view text) {
+  std::size_t plain_start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view reference = reference_of(text[i]);
+    if (reference.empty()) continue;
+    out.put_utf8(text.substr(plain_start, i - plain_start));
+    out.put(reference);
+    plain_start = i + 1;
+  }
+  out.put_utf8(text.substr(plain_start));
+}
+
+void write_display_number(TextOut& out, double value) {
+  if (!std::isfinite(value)) {
+    out.put('-');
+    return;
+  }
+  char text[32];
+  const double magnitude = std::fabs(value);
+  if (magnitude >= plain_from && magnitude < plain_below) {
+    put_chars(out, text,
+              std::to_chars(text, std::end(text), std::round(value), std::chars_format::fixed, 0));
+    return;
+  }
+  put_chars(out, text,
+            std::to_chars(text, std::end(text), value, std::chars_format::general, display_digits));
+}
+
+void write_coordinate(TextOut& out, double value) {
+  constexpr double hundredths = 100;
+  const double rounded = std::round(value * hundredths) / hundredths;
+  char text[32];
+  // The shortest digits of the rounded value are its two decimals at most; -0 is written as 0.
+  put_chars(out, text, std::to_chars(text, std::end(text), rounded == 0 ? 0.0 : rounded));
+}

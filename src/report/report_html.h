@@ -1,0 +1,18 @@
+#pragma once
+// The pieces of a calculation sheet's HTML: case texts escaped so that no text can become markup,
+// and numbers as a reader reads them and as a picture places them.
+#include <string_view>
+
+#include "formats/text_out.h"
+
+// The text with the five characters that markup gives a meaning (& < > " ') written as character
+// references; the same escaping serves element content and quoted attribute values. Bytes that
+// form no UTF-8 character become U+FFFD, as in every output.
+void write_html_text(TextOut& out, std::string_view text);
+
+// A finite value to six significant digits, as a table shows it: plainly below 10^15, without
+// trailing zeros ("0.00015", "152993", "9.56051"); "-" for a value not finite.
+void write_display_number(TextOut& out, double value);
+
+// A picture's coordinate with two decimals, a hundredth of a pixel: "12.5", "-3.07".
+void write_coordinate(TextOut& out, double value);

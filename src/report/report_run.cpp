@@ -1,0 +1,87 @@
+#include "report/report_run.h"
+
+#include <array>
+
+#include "cases/case_file.h"
+#include "driver/pass_without_screens.h"
+#include "formats/write_failure.h"
+#include "job.h"
+#include "report/report_document.h"
+#include "report/report_section.h"
+#include "report/report_system_curve.h"
+#include "sizing/size_run.h"
+
+namespace {
+
+constexpr std::size_t end_buffer_bytes = 16 * 1024;
+
+class ReportSections final : public CaseAnswers {
+ public:
+  explicit ReportSections(const ReportOptions& options)
+      : options_(options),
+        limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
+                options.units} {}
+
+  void start(TextOut& out) override {
+    write_document_start(out, options_.title.empty() ? default_report_title : options_.title);
+  }
+
+  bool answer(const CaseRow& row, TextOut& out) override {
+    const CellsByColumn cells = cells_by_column(row);
+    const std::optional<std::size_t> time_cell = row.header.time_cell;
+    const CaseSheet sheet = {++case_number_, cells,
+                             time_cell ? row.reader.cell(*time_cell) : std::string_view(), units_};
+    Text reason = take_case_row(row, units_);
+    case_cells_ = job;
+    PassResults results;
+    if (reason.empty())
+      reason = run_pass_without_screens(pipe_source_of_case(), options_.units, &results);
+    if (!reason.empty()) {
+      write_refused_case(out, sheet, refusal_in(reason, options_.units).view());
+      return false;
+    }
+    design_ = job;
+    const SystemCurve curve = system_curve(case_cells_, outcome_of(design_, results));
+    // The sizing only gathers its answers; a size it refuses leaves the case computed.
+    SizeChartAnswers sizes;
+    size_case_row(row, case_number_, limits_, sizes, out);
+    job = design_;
+    write_computed_case(out, sheet, {curve, sizes.chart(), limits_});
+    return true;
+  }
+
+ private:
+  const ReportOptions& options_;
+  const SizeOptions limits_;  // the sizing of the size charts
+  long case_number_ = 0;
+  CaseUnits units_;          // of the case's row
+  JobVariables case_cells_;  // the case's cells taken, before its pass
+  JobVariables design_;      // the case's own pass
+};
+
+// The method and the document's end after the last section, unless the input was unusable.
+int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem system) {
+  if (status == batch_bad_input) return status;
+  std::array<char, end_buffer_bytes> buffer;
+  TextOut end(buffer, out);
+  write_document_end(end, system);
+  if (end.flush()) return status;
+  report_write_failure(errors, end.write_errno());
+  return batch_bad_input;
+}
+
+}  // namespace
+
+int run_report(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
+               const ReportOptions& options) {
+  ReportSections sections(options);
+  return finish_document(run_case_file(in, input_name, out, errors, sections, options.units), out,
+                         errors, options.units);
+}
+
+int run_report_file(std::string_view path, std::FILE* out, std::FILE* errors,
+                    const ReportOptions& options) {
+  ReportSections sections(options);
+  return finish_document(run_case_path(path, out, errors, sections, options.units), out, errors,
+                         options.units);
+}

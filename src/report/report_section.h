@@ -1,0 +1,30 @@
+#pragma once
+// One case's section of a calculation sheet: its heading, the inputs as the pass used them, the
+// results with the checks' line at its level, the verdicts of the checks and the pictures; or,
+// for a refused case, the inputs as given and the refusal.
+#include <string_view>
+
+#include "cases/case_file.h"
+#include "cases/case_units.h"
+#include "cases/output_columns.h"
+#include "formats/text_out.h"
+#include "report/report_size_chart.h"
+#include "report/report_system_curve.h"
+
+struct CaseSheet {
+  long number;  // 1-based
+  const CellsByColumn& cells;
+  std::string_view time;   // a record row's; empty for a case row
+  const CaseUnits& units;  // of the case's row, which the sheet's columns and pictures are in
+};
+
+// The pictures of a computed case.
+struct CasePictures {
+  const SystemCurve& curve;
+  const SizeChart& sizes;
+  const SizeOptions& limits;
+};
+
+// A case whose results stand in the job variables.
+void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePictures& pictures);
+void write_refused_case(TextOut& out, const CaseSheet& sheet, std::string_view reason);

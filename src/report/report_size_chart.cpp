@@ -1,0 +1,239 @@
+#include "report/report_size_chart.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "cases/case_columns.h"
+#include "report/report_chart.h"
+#include "report/report_html.h"
+
+namespace {
+
+constexpr PlotBox plot_box = {48, 22, 316, 186};
+constexpr double loss_mark_radius_px = 2.5;
+constexpr double velocity_mark_half_px = 2.2;
+constexpr double size_label_drop_px = 9;
+constexpr double label_gap_px = 3;
+
+const OutputColumn& result_column(std::string_view name) {
+  return *result_column_named(name);
+}
+
+double nominal_size_given(const CellsByColumn& cells) {
+  const std::string_view cell = cells[index_of(*input_column_named("nominal_size_in"))];
+  double size_in = 0;
+  std::from_chars(cell.data(), cell.data() + cell.size(), size_in);
+  return size_in;
+}
+
+double size_x(const SizeChart& chart, int i) {
+  const double step = (plot_box.right - plot_box.left) / chart.count;
+  return plot_box.left + (i + 0.5) * step;
+}
+
+// A decade axis over the figures of the computed sizes and the limit, if any.
+template <typename Figure>
+Axis figure_axis(const SizeChart& chart, Figure figure, double limit, double top, double bottom) {
+  double smallest = limit > 0 ? limit : 0;
+  double largest = limit;
+  for (int i = 0; i < chart.count; ++i) {
+    double value = 0;
+    if (!figure(chart.sizes[i], value)) continue;
+    smallest = smallest > 0 ? std::min(smallest, value) : value;
+    largest = std::max(largest, value);
+  }
+  if (smallest <= 0) smallest = largest > 0 ? largest : 1;
+  return decade_axis(smallest, std::max(largest, smallest), bottom, top);
+}
+
+bool loss_of(const SizedPipe& size, double& value) {
+  value = size.loss_per_100_ft_psi;
+  return size.computed && value > 0;
+}
+
+bool velocity_of(const SizedPipe& size, double& value) {
+  value = size.velocity_fps;
+  return size.computed && size.has_velocity && value > 0;
+}
+
+std::string size_text(double size_in) {
+  char number[32];
+  TextOut text(number);
+  write_display_number(text, size_in);
+  return std::string(text.text());
+}
+
+// The words and figures of the chart in the units of a system.
+struct ChartUnits {
+  std::string_view loss_title;
+  std::string_view velocity_title;
+  std::string_view outlet_velocity_title;
+  std::string_view size_title;
+  std::string_view loss_unit;
+  std::string_view velocity_unit;
+  std::string_view loss_legend;
+  std::array<std::string_view, 3> data_names;  // of the size, the loss and the velocity
+  SiConversion size;
+  SiConversion loss;
+  SiConversion velocity;
+};
+
+constexpr ChartUnits us_chart = {"loss per 100 ft (psi)",
+                                 "velocity (ft/s)",
+                                 "outlet velocity (ft/s)",
+                                 "nominal pipe size (in)",
+                                 "psi",
+                                 "ft/s",
+                                 "loss per 100 ft",
+                                 {"nominal-size-in", "loss-per-100-ft-psi", "velocity-fps"},
+                                 {},
+                                 {},
+                                 {}};
+constexpr ChartUnits si_chart = {"loss per 100 m (kPa)",
+                                 "velocity (m/s)",
+                                 "outlet velocity (m/s)",
+                                 "nominal pipe size (DN)",
+                                 "kPa",
+                                 "m/s",
+                                 "loss per 100 m",
+                                 {"nominal-size-dn", "loss-per-100-m-kpa", "velocity-m-s"},
+                                 nps_to_dn,
+                                 psi_per_100_ft_to_kpa_per_100_m,
+                                 ft_s_to_m_s};
+
+void limit_line(SvgPicture& picture, const Axis& axis, double limit, std::string_view css_class,
+                const std::string& label, bool label_right) {
+  if (limit <= 0) return;
+  const double y = axis.position(limit);
+  picture.line({plot_box.left, y}, {plot_box.right, y}, css_class);
+  picture.text({label_right ? plot_box.right - label_gap_px : plot_box.left + label_gap_px,
+                y - label_gap_px},
+               label_right ? TextAnchor::end : TextAnchor::start, "limit-label", label);
+}
+
+void size_line(SvgPicture& picture, double x, std::string_view css_class, std::string_view label,
+               double label_y) {
+  picture.line({x, plot_box.top}, {x, plot_box.bottom}, css_class);
+  picture.text({x + label_gap_px, label_y}, TextAnchor::start, "size-label", label);
+}
+
+}  // namespace
+
+void SizeChartAnswers::answer(const SizeAnswer& answer, TextOut&) {
+  if (answer.whole_case_refused) {
+    chart_.case_refused = true;
+    return;
+  }
+  if (chart_.count == most_pipe_sizes) return;
+  SizedPipe& size = chart_.sizes[chart_.count++];
+  if (answer.outcome == nullptr) {
+    size.nominal_size_in = nominal_size_given(*answer.given);
+    return;
+  }
+  const PassOutcome& outcome = *answer.outcome;
+  chart_.compressible = outcome.figures.is_compressible;
+  size.nominal_size_in = outcome.pass.nominal_pipe_size_in;
+  size.computed = true;
+  size.loss_per_100_ft_psi = result_column("pressure_loss_per_100_ft_psi").value(outcome).number;
+  const CellValue velocity =
+      result_column(chart_.compressible ? "outlet_velocity_fps" : "velocity_fps").value(outcome);
+  size.has_velocity = velocity.kind == CellValue::Kind::number;
+  size.velocity_fps = velocity.number;
+  size.meets_limits = answer.meets_limits;
+  size.smallest_meeting = answer.smallest_meeting;
+}
+
+void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& limits,
+                      double own_size_in, UnitSystem system) {
+  if (chart.case_refused || chart.count == 0) {
+    out.put("<p class=\"no-chart\">No size of this case could be computed.</p>");
+    return;
+  }
+  // The figures and the limits as the chart shows them, in the units of the system.
+  const ChartUnits& units = system == UnitSystem::si ? si_chart : us_chart;
+  const auto loss_shown = [&](const SizedPipe& size, double& value) {
+    const bool shown = loss_of(size, value);
+    value = to_si(units.loss, value);
+    return shown;
+  };
+  const auto velocity_shown = [&](const SizedPipe& size, double& value) {
+    const bool shown = velocity_of(size, value);
+    value = to_si(units.velocity, value);
+    return shown;
+  };
+  const double max_loss = to_si(units.loss, limits.max_loss_per_100_ft_psi);
+  const double max_velocity = to_si(units.velocity, limits.max_velocity_fps);
+  SvgPicture picture(out, "size-chart", "size chart");
+  const Axis loss_axis = figure_axis(chart, loss_shown, max_loss, plot_box.top, plot_box.bottom);
+  const Axis velocity_axis =
+      figure_axis(chart, velocity_shown, max_velocity, plot_box.top, plot_box.bottom);
+  picture.grid(plot_box, loss_axis, false);
+  picture.line({plot_box.left, plot_box.bottom}, {plot_box.right, plot_box.bottom}, "axis");
+  picture.y_axis(plot_box, loss_axis, units.loss_title, false);
+  picture.y_axis(plot_box, velocity_axis,
+                 chart.compressible ? units.outlet_velocity_title : units.velocity_title, true);
+  picture.text({(plot_box.left + plot_box.right) / 2, SvgPicture::height_px - 6},
+               TextAnchor::middle, "title", units.size_title);
+
+  char number[32];
+  const auto labelled = [&](std::string_view label, double value, std::string_view unit) {
+    TextOut text(number);
+    write_display_number(text, value);
+    return std::string(label) + ' ' + std::string(text.text()) + ' ' + std::string(unit);
+  };
+  limit_line(picture, loss_axis, max_loss, "limit-loss",
+             labelled("loss limit", max_loss, units.loss_unit), false);
+  limit_line(picture, velocity_axis, max_velocity, "limit-velocity",
+             labelled("velocity limit", max_velocity, units.velocity_unit), true);
+
+  std::array<PlotPoint, most_pipe_sizes> losses{};
+  std::array<PlotPoint, most_pipe_sizes> velocities{};
+  std::size_t loss_count = 0;
+  std::size_t velocity_count = 0;
+  for (int i = 0; i < chart.count; ++i) {
+    const SizedPipe& size = chart.sizes[i];
+    const double x = size_x(chart, i);
+    picture.text({x, plot_box.bottom + size_label_drop_px}, TextAnchor::end, "tick",
+                 size_text(to_si(units.size, size.nominal_size_in)), -45);
+    if (size.nominal_size_in == own_size_in) size_line(picture, x, "own-size", "this case", 30);
+    if (size.smallest_meeting) size_line(picture, x, "smallest", "smallest meeting", 40);
+    double value = 0;
+    if (loss_shown(size, value)) losses[loss_count++] = {x, loss_axis.position(value)};
+    if (velocity_shown(size, value))
+      velocities[velocity_count++] = {x, velocity_axis.position(value)};
+  }
+  picture.polyline(std::span(losses).first(loss_count), "size-loss");
+  picture.polyline(std::span(velocities).first(velocity_count), "size-velocity");
+
+  for (int i = 0; i < chart.count; ++i) {
+    const SizedPipe& size = chart.sizes[i];
+    const double x = size_x(chart, i);
+    std::string_view mark_class = "size-mark";
+    if (!size.computed) mark_class = "size-mark refused";
+    if (size.meets_limits) mark_class = "size-mark meets";
+    const DataAttribute figures[] = {
+        {units.data_names[0], to_si(units.size, size.nominal_size_in)},
+        {units.data_names[1], to_si(units.loss, size.loss_per_100_ft_psi)},
+        {units.data_names[2], to_si(units.velocity, size.velocity_fps)}};
+    std::span<const DataAttribute> data = figures;
+    if (!size.computed) data = data.first(1);
+    if (size.computed && !size.has_velocity) data = data.first(2);
+    picture.start_group(mark_class, data);
+    double value = 0;
+    if (loss_shown(size, value))
+      picture.circle({x, loss_axis.position(value)}, loss_mark_radius_px, "loss");
+    if (velocity_shown(size, value))
+      picture.square({x, velocity_axis.position(value)}, velocity_mark_half_px, "velocity");
+    if (!size.computed)
+      picture.text({x, plot_box.bottom - label_gap_px}, TextAnchor::middle, "refused-size", "x");
+    picture.end_group();
+  }
+  // The legend, above the plot.
+  picture.circle({plot_box.left + 6, 10}, loss_mark_radius_px, "loss");
+  picture.text({plot_box.left + 12, 13}, TextAnchor::start, "tick", units.loss_legend);
+  picture.square({plot_box.left + 86, 10}, velocity_mark_half_px, "velocity");
+  picture.text({plot_box.left + 92, 13}, TextAnchor::start, "tick", "velocity");
+  picture.text({plot_box.right, 13}, TextAnchor::end, "tick", "filled: meets the limits");
+  picture.finish();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The size chart of a case: the loss per 100 ft and the velocity at every size that `kalvor size`
+// tries for it, against the limits, with the case's own size and the smallest that meets them.
+#include <array>
+
+#include "formats/text_out.h"
+#include "model/pipe_sizes.h"
+#include "sizing/size_answer.h"
+#include "sizing/size_options.h"
+
+// One size's figures, as its sizing row gives them.
+struct SizedPipe {
+  double nominal_size_in = 0;
+  bool computed = false;  // false for a size refused
+  double loss_per_100_ft_psi = 0;
+  bool has_velocity = false;  // a choked gas line has no outlet velocity
+  double velocity_fps = 0;    // for gas and steam at the outlet, as the limit judges it
+  bool meets_limits = false;
+  bool smallest_meeting = false;
+};
+
+struct SizeChart {
+  std::array<SizedPipe, most_pipe_sizes> sizes{};
+  int count = 0;
+  bool compressible = false;
+  bool case_refused = false;
+};
+
+// The sizing run's answers of one case, gathered for its chart.
+class SizeChartAnswers final : public SizeWriter {
+ public:
+  void start(TextOut&) override {}
+  void answer(const SizeAnswer& answer, TextOut& out) override;
+  void end_case(TextOut&) override {}
+
+  const SizeChart& chart() const { return chart_; }
+
+ private:
+  SizeChart chart_;
+};
+
+// own_size_in: the case's own nominal size, marked where it is one of the chart's. The figures,
+// the limits and the sizes are shown in the units of the system: DN under SI.
+void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& limits,
+                      double own_size_in, UnitSystem system = UnitSystem::us);

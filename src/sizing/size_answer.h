@@ -1,0 +1,30 @@
+#pragma once
+// One answer of a sizing run, as its writers take it: a size of a case computed or refused, or a
+// case refused as a whole; and the writers' common interface.
+#include <string_view>
+
+#include "cases/case_file.h"
+#include "cases/output_columns.h"
+#include "formats/text_out.h"
+
+struct SizeAnswer {
+  long case_number;            // 1-based
+  const PassOutcome* outcome;  // the size's pass, whose results stand in the job; null if refused
+  const CellsByColumn* given;  // a refusal's cells: those of the batch row of its size
+  std::string_view refusal;    // empty unless refused
+  bool whole_case_refused;     // one row for the case; its marks are empty
+  bool meets_limits;
+  bool smallest_meeting;
+  const CaseUnits* units;  // of the case's row
+};
+
+// The answers of each case arrive in the order of its sizes, then the case ends.
+class SizeWriter {
+ public:
+  virtual void start(TextOut& out) = 0;
+  virtual void answer(const SizeAnswer& answer, TextOut& out) = 0;
+  virtual void end_case(TextOut& out) = 0;
+
+ protected:
+  ~SizeWriter() = default;
+};

@@ -1,0 +1,99 @@
+#include "sizing/size_columns.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Columns = std::array<SizeColumn, size_column_count>;
+
+constexpr Columns listed = {{
+    {"case", SizeCell::case_number, "1-based number of the case row"},
+    {"project", SizeCell::input, "from the case"},
+    {"pipeline", SizeCell::input, "from the case"},
+    {"fluid", SizeCell::input, "from the case"},
+    {"nominal_size_in", SizeCell::input, "in, the size tried", "DN, the size tried"},
+    {"schedule", SizeCell::input, "the schedule tried"},
+    {"inside_diameter_in", SizeCell::input, "in, of the size tried", "mm, of the size tried"},
+    {"velocity_fps", SizeCell::result},
+    {"outlet_velocity_fps", SizeCell::result},
+    {"reynolds_number", SizeCell::result},
+    {"friction_factor", SizeCell::result},
+    {"pressure_loss_psi", SizeCell::result},
+    {"pressure_loss_per_100_ft_psi", SizeCell::result},
+    {"outlet_pressure_psia", SizeCell::result},
+    {"check", SizeCell::result},
+    {status_column, SizeCell::status, "ok, caution, warning or refused"},
+    {message_column, SizeCell::message, "why a size or a case is refused"},
+    {"meets_limits", SizeCell::meets_limits, "yes or no; empty for a refused case"},
+    {"smallest_meeting", SizeCell::smallest_meeting,
+     "yes on the case's first row that meets the limits; empty for a refused case"},
+}};
+
+Columns resolved() {
+  Columns columns = listed;
+  for (SizeColumn& column : columns) {
+    if (column.cell == SizeCell::input) column.input = input_column_named(column.name);
+    if (column.cell == SizeCell::result) column.result = result_column_named(column.name);
+  }
+  return columns;
+}
+
+}  // namespace
+
+std::span<const SizeColumn, size_column_count> size_columns() {
+  static const Columns columns = resolved();
+  return columns;
+}
+
+std::string_view name_in(const SizeColumn& column, UnitSystem system) {
+  if (column.input != nullptr) return words_of(column.input->note, system).name;
+  if (column.result != nullptr) return name_in(*column.result, system);
+  return column.name;
+}
+
+std::span<const ColumnHelp> size_column_help(UnitSystem system) {
+  using Help = std::array<ColumnHelp, size_column_count>;
+  const auto help_in = [](UnitSystem system) {
+    Help lines{};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const SizeColumn& column = size_columns()[i];
+      const bool si = system == UnitSystem::si && !column.si_meaning.empty();
+      const std::string_view meaning = si ? column.si_meaning : column.meaning;
+      lines[i] = {name_in(column, system),
+                  column.result != nullptr ? unit_in(*column.result, system) : meaning,
+                  {}};
+    }
+    return lines;
+  };
+  static const Help us = help_in(UnitSystem::us);
+  static const Help si = help_in(UnitSystem::si);
+  return system == UnitSystem::si ? si : us;
+}
+
+std::string size_notes_text(UnitSystem system) {
+  constexpr std::size_t line_width = 80;
+  const bool si = system == UnitSystem::si;
+  const auto name = [&](std::string_view us_name) {
+    return std::string(words_of(input_column_named(us_name)->note, system).name);
+  };
+  std::string notes =
+      "Each row of the CSV file after its header row is one case, in the columns of 'kalvor "
+      "batch' (see 'kalvor batch --help'), which is computed as batch computes it at every "
+      "nominal size from ";
+  notes += si ? "DN 15 to 600" : "0.5 to 24 in";
+  notes +=
+      " that the pipe table has in the schedule: --schedule, else the case's schedule, else "
+      "40. " +
+      name("nominal_size_in") + " and the manual pipe's " + name("outside_diameter_in") + ", " +
+      name("inside_diameter_in") + " and " + name("wall_in") +
+      " are ignored. A case whose schedule no size has is refused. A size meets the limits "
+      "when it has no check line, or only the caution of laminar flow through fittings, its "
+      "velocity (for gas and steam the outlet velocity) is at most --max-velocity and its "
+      "loss per ";
+  notes += si ? "100 m at most --max-loss-per-100m" : "100 ft at most --max-loss-per-100ft";
+  notes +=
+      ", each limit only when given. Exit status: 0 every size computed, 1 a size or a case "
+      "refused, 2 bad input or usage.";
+  return filled_text(notes, line_width) + '\n';
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The columns of a sizing run's rows, each described once: its name, where its value comes from
+// and what it means. The CSV header, the JSON keys, the column list of `size --help` and of the
+// manual page, and the row writer all read this table. The columns a sizing row shares with a
+// batch row take their values from the batch row's own columns.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cases/case_columns.h"
+#include "cases/column_help.h"
+#include "cases/output_columns.h"
+
+enum class SizeCell { case_number, input, result, status, message, meets_limits, smallest_meeting };
+
+struct SizeColumn {
+  std::string_view name;
+  SizeCell cell;
+  std::string_view meaning = {};         // for the help; a result column's unit serves
+  std::string_view si_meaning = {};      // under SI, when it differs
+  const InputColumn* input = nullptr;    // the input column of SizeCell::input
+  const OutputColumn* result = nullptr;  // the result column of SizeCell::result
+};
+
+constexpr std::size_t size_column_count = 19;
+
+std::span<const SizeColumn, size_column_count> size_columns();
+// A column's name in a unit system: that of its input or result column there.
+std::string_view name_in(const SizeColumn& column, UnitSystem system);
+// The columns' names with their meanings or units.
+std::span<const ColumnHelp> size_column_help(UnitSystem system = UnitSystem::us);
+// How a sizing run reads its case file and judges its sizes, in a unit system.
+std::string size_notes_text(UnitSystem system);
