@@ -5,6 +5,7 @@
 
 #include "cases/case_columns.h"
 #include "cases/output_columns.h"
+#include "model/per_system.h"
 #include "model/si_flow_units.h"
 
 namespace {
@@ -107,35 +108,38 @@ std::string column_help_text(std::span<const ColumnHelp> columns) {
   return text;
 }
 
+namespace {
+
+using InputHelp = std::array<ColumnHelp, input_column_count>;
+using ResultHelp = std::array<ColumnHelp, result_column_count + 2>;
+
+InputHelp input_help_in(UnitSystem system) {
+  InputHelp columns{};
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const ColumnWords words = words_of(input_columns()[i].note, system);
+    columns[i] = {words.name, words.unit, words.default_text};
+  }
+  return columns;
+}
+
+ResultHelp result_help_in(UnitSystem system) {
+  ResultHelp columns{};
+  std::size_t count = 0;
+  for (const OutputColumn& column : result_columns())
+    columns[count++] = {name_in(column, system), unit_in(column, system), {}};
+  columns[count++] = {status_column, "ok, caution, warning or refused", {}};
+  columns[count++] = {message_column, "why a row is refused", {}};
+  return columns;
+}
+
+}  // namespace
+
 std::span<const ColumnHelp> batch_column_help(UnitSystem system) {
-  using Help = std::array<ColumnHelp, input_column_count>;
-  const auto help_in = [](UnitSystem system) {
-    Help columns{};
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const ColumnWords words = words_of(input_columns()[i].note, system);
-      columns[i] = {words.name, words.unit, words.default_text};
-    }
-    return columns;
-  };
-  static const Help us = help_in(UnitSystem::us);
-  static const Help si = help_in(UnitSystem::si);
-  return system == UnitSystem::si ? si : us;
+  return once_per_system<InputHelp, input_help_in>(system);
 }
 
 std::span<const ColumnHelp> result_column_help(UnitSystem system) {
-  using Help = std::array<ColumnHelp, result_column_count + 2>;
-  const auto help_in = [](UnitSystem system) {
-    Help columns{};
-    std::size_t count = 0;
-    for (const OutputColumn& column : result_columns())
-      columns[count++] = {name_in(column, system), unit_in(column, system), {}};
-    columns[count++] = {status_column, "ok, caution, warning or refused", {}};
-    columns[count++] = {message_column, "why a row is refused", {}};
-    return columns;
-  };
-  static const Help us = help_in(UnitSystem::us);
-  static const Help si = help_in(UnitSystem::si);
-  return system == UnitSystem::si ? si : us;
+  return once_per_system<ResultHelp, result_help_in>(system);
 }
 
 // The groups are filled into lines of at most 80 characters, broken between two groups.

@@ -12,19 +12,19 @@ namespace {
 // The checks whose verdicts the section lists, by their result columns, and what each judges,
 // its limit in the units of either system.
 struct CheckVerdict {
-  std::string_view column;
+  ResultColumn column;
   std::string_view check;
   std::string_view si_check = {};  // empty when the same
 };
 
 constexpr CheckVerdict check_verdicts[] = {
-    {"flow_regime", "Flow regime: laminar below Re 2000, turbulent from 4000"},
-    {"velocity_check",
+    {ResultColumn::flow_regime, "Flow regime: laminar below Re 2000, turbulent from 4000"},
+    {ResultColumn::velocity_check,
      "Velocity: a liquid's at most 15 ft/s; gas and steam at the outlet at most the erosional "
      "velocity (API RP 14E, C = 100)",
      "Velocity: a liquid's at most 4.57 m/s (15 ft/s); gas and steam at the outlet at most the "
      "erosional velocity (API RP 14E, C = 100)"},
-    {"compressibility",
+    {ResultColumn::compressibility,
      "Pressure-loss ratio of gas and steam: above 0.10 caution, above 0.40 warning (Crane "
      "TP-410)"},
 };
@@ -131,7 +131,7 @@ void write_check_line(TextOut& out, const PassOutcome& outcome) {
 void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
   start_table(out, "results", "Results", false);
   for (const OutputColumn& column : result_columns()) {
-    if (column.name == "check") continue;  // the line above the table
+    if (column.id == ResultColumn::check) continue;  // the line above the table
     put_name_cell(out, name_in(column, system));
     put_cell_value(out, value_in(column, outcome, system));
     put_unit_cell(out, unit_in(column, system));
@@ -143,7 +143,7 @@ void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) 
 void write_verdicts(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
   out.put("<ul class=\"checks\">");
   for (const CheckVerdict& verdict : check_verdicts) {
-    const CellValue value = result_column_named(verdict.column)->value(outcome);
+    const CellValue value = value_of(verdict.column, outcome);
     if (value.kind != CellValue::Kind::text) continue;  // not judged for this fluid
     const bool si = system == UnitSystem::si && !verdict.si_check.empty();
     out.put("<li>");
