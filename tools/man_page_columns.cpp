@@ -53,7 +53,7 @@ void write_si_row(std::string_view us_name, std::string_view si_name, SiConversi
 void write_si_columns() {
   std::cout << "|[ *US column*\n:< *SI column*\n:< *SI value*\n";
   for (const InputColumn& column : input_columns())
-    write_si_row(column.note.name, column.note.si.name, column.note.si.conversion);
+    write_si_row(column.note.name, column.note.si.name, conversion_of(column.note));
   for (const OutputColumn& column : result_columns())
     write_si_row(column.name, column.si_name, units_of(column.quantity).conversion);
 }

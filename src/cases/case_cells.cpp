@@ -33,7 +33,7 @@ struct CellColumn {
 
 CellColumn cell_column(const InputColumn& column, UnitSystem system) {
   const bool si = system == UnitSystem::si && !column.note.si.name.empty();
-  return {column, words_of(column.note, system).name, si ? &column.note.si.conversion : nullptr};
+  return {column, name_of(column.note, system), si ? &conversion_of(column.note) : nullptr};
 }
 
 Text refusal(const CellColumn& c, std::string_view what) {
@@ -278,5 +278,5 @@ double us_value_of(const InputColumn& column, double cell_value, const CaseUnits
     return units.si_flow == nullptr ? cell_value : us_flow_of(cell_value, *units.si_flow);
   return cell_column(column, units.system).si == nullptr
              ? cell_value
-             : to_us(column.note.si.conversion, cell_value);
+             : to_us(conversion_of(column.note), cell_value);
 }

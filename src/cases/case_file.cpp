@@ -25,7 +25,7 @@ constexpr std::size_t output_buffer_bytes = 64 * 1024;
 void list_known_columns(std::FILE* errors, UnitSystem system) {
   std::fputs("the known columns are:", errors);
   for (const InputColumn& column : input_columns()) {
-    const std::string_view name = words_of(column.note, system).name;
+    const std::string_view name = name_of(column.note, system);
     std::fprintf(errors, " %.*s", static_cast<int>(name.size()), name.data());
   }
   std::fputc('\n', errors);
@@ -58,7 +58,7 @@ std::string_view nearest_column_name(std::string_view name, UnitSystem system) {
   std::string_view nearest;
   std::size_t nearest_distance = csv_max_cell_bytes + 1;
   for (const InputColumn& column : input_columns()) {
-    const std::string_view known = words_of(column.note, system).name;
+    const std::string_view known = name_of(column.note, system);
     const std::size_t distance = edit_distance(name, known);
     if (distance < nearest_distance) {
       nearest = known;

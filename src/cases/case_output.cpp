@@ -44,7 +44,7 @@ void write_csv_header(TextOut& out, bool with_time, UnitSystem system) {
     out.put(column);
   };
   if (with_time) name(time_column);
-  for (const InputColumn& column : input_columns()) name(words_of(column.note, system).name);
+  for (const InputColumn& column : input_columns()) name(name_of(column.note, system));
   for (const OutputColumn& column : result_columns()) name(name_in(column, system));
   name(status_column);
   name(message_column);
@@ -69,7 +69,7 @@ void write_refused_row(TextOut& out, BatchFormat format, std::span<const std::st
   RowWriter row(out, format);
   const std::span<const InputColumn> inputs = input_columns();
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const std::string_view name = words_of(inputs[i].note, system).name;
+    const std::string_view name = name_of(inputs[i].note, system);
     double value = 0;
     if (format == BatchFormat::csv || !is_number_column(inputs[i])) {
       row.text(name, EchoedCell(cells[i]).view());

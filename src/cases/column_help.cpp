@@ -31,7 +31,7 @@ std::string choice_group(const InputColumn& column, UnitSystem system) {
 }
 
 std::string column_name(std::string_view us_name, UnitSystem system) {
-  return std::string(words_of(input_column_named(us_name)->note, system).name);
+  return std::string(name_of(input_column_named(us_name)->note, system));
 }
 
 }  // namespace
@@ -110,15 +110,23 @@ std::string column_help_text(std::span<const ColumnHelp> columns) {
 
 namespace {
 
+using InputWords = std::array<ColumnWords, input_column_count>;
 using InputHelp = std::array<ColumnHelp, input_column_count>;
 using ResultHelp = std::array<ColumnHelp, result_column_count + 2>;
 
+InputWords input_words_in(UnitSystem system) {
+  InputWords words;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = words_of(input_columns()[i].note, system);
+  return words;
+}
+
+// The lines view the words, which stay where they were first built.
 InputHelp input_help_in(UnitSystem system) {
+  const InputWords& words = once_per_system<InputWords, input_words_in>(system);
   InputHelp columns{};
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    const ColumnWords words = words_of(input_columns()[i].note, system);
-    columns[i] = {words.name, words.unit, words.default_text};
-  }
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i] = {words[i].name, words[i].unit, words[i].default_text};
   return columns;
 }
 

@@ -15,7 +15,7 @@ CellValue text(std::string_view value) {
 // Under SI a manual pipe's rounded outside diameter, shown as its nominal size, is no DN.
 bool is_a_size_without_dn(const InputColumn& column, const CaseUnits& units) {
   return units.system == UnitSystem::si &&
-         column.note.si.conversion.rule == SiConversion::Rule::nominal_size &&
+         conversion_of(column.note).rule == SiConversion::Rule::nominal_size &&
          job.nominal_size_is_outside_diameter;
 }
 
@@ -24,7 +24,7 @@ double number_used(const InputColumn& column, const CaseUnits& units) {
   const double us_value = value_used(column);
   if (units.system == UnitSystem::us) return us_value;
   if (is_flow(column)) return units.si_flow == nullptr ? us_value : si_flow_of(job, *units.si_flow);
-  return to_si(column.note.si.conversion, us_value);
+  return to_si(conversion_of(column.note), us_value);
 }
 
 std::string_view choice_name(const InputColumn& column, const CaseUnits& units) {

@@ -34,7 +34,7 @@ void RowWriter::text(std::string_view column, std::string_view value) {
 }
 
 void RowWriter::input(const InputColumn& column, const CaseUnits& units) {
-  cell(words_of(column.note, units.system).name, InputCell(column, units).value());
+  cell(name_of(column.note, units.system), InputCell(column, units).value());
 }
 
 void RowWriter::finish() {

@@ -42,7 +42,7 @@ constexpr std::array<QuantityUnits, 16> quantity_table = {{
     {{"lb/ft3", {}, {}, {}, 2}, {"kg/m3", {}, {}, {}, 2}, lb_ft3_to_kg_m3, 2},
 }};
 
-static_assert(quantity_table.size() == static_cast<std::size_t>(Quantity::density) + 1);
+static_assert(quantity_table.size() == static_cast<std::size_t>(Quantity::count_));
 
 std::string_view sign_of(const UnitWords& words) {
   return words.sign.empty() ? words.symbol : words.sign;
@@ -93,9 +93,27 @@ double in_system(Quantity quantity, double us_value, UnitSystem system) {
   return system == UnitSystem::si ? to_si(units_of(quantity).conversion, us_value) : us_value;
 }
 
+std::string si_default_digits(Quantity quantity, double us_value) {
+  const QuantityUnits& units = units_of(quantity);
+  return rounded_digits(to_si(units.conversion, us_value), units.default_decimals);
+}
+
 std::string si_default_text(Quantity quantity, double us_value) {
   const QuantityUnits& units = units_of(quantity);
-  return rounded_digits(to_si(units.conversion, us_value), units.default_decimals) + ' ' +
-         std::string(sign_of(units.si)) + " (" + shortest_digits(us_value) + ' ' +
-         std::string(sign_of(units.us)) + ')';
+  return si_default_digits(quantity, us_value) + ' ' + std::string(sign_of(units.si)) + " (" +
+         shortest_digits(us_value) + ' ' + std::string(sign_of(units.us)) + ')';
+}
+
+std::string si_default_of(const SiForm& si) {
+  std::string text;
+  for (const char c : si.default_text) {
+    if (c == '@') {
+      text += si_default_text(si.default_quantity, si.default_us);
+    } else if (c == '#') {
+      text += si_default_digits(si.default_quantity, si.default_us);
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }

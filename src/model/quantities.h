@@ -24,6 +24,19 @@ enum class Quantity {
   roughness,
   temperature,
   density,
+  count_,  // the number of quantities, none with them
+};
+
+// How a case file's input column reads under SI: its name, and for a column of no quantity its
+// words; its default as the column list states it. In the default, '@' stands for the SI value of
+// default_us with its unit and the US value beside it, "101.35 kPa (14.7 psia)", and '#' for the
+// SI value alone. An empty name: the column is the same in both systems.
+struct SiForm {
+  std::string_view name;
+  std::string_view unit;
+  std::string_view default_text;
+  Quantity default_quantity = Quantity::none;
+  double default_us = 0;
 };
 
 // A unit in one system: "psi", "kPa per 100 m", "kPa, absolute".
@@ -52,3 +65,7 @@ double in_system(Quantity quantity, double us_value, UnitSystem system);
 // A default stated under SI, its US value beside it: "101.35 kPa (14.7 psia)". The SI value is
 // rounded to the quantity's default decimals, without trailing zeros.
 std::string si_default_text(Quantity quantity, double us_value);
+// The SI value alone, rounded as in si_default_text: "999.07".
+std::string si_default_digits(Quantity quantity, double us_value);
+// The SI form's default with its '@' and '#' written out.
+std::string si_default_of(const SiForm& si);

@@ -51,7 +51,7 @@ std::span<const SizeColumn, size_column_count> size_columns() {
 }
 
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {
-  if (column.input != nullptr) return words_of(column.input->note, system).name;
+  if (column.input != nullptr) return name_of(column.input->note, system);
   if (column.result != nullptr) return name_in(*column.result, system);
   return column.name;
 }
@@ -83,7 +83,7 @@ std::string size_notes_text(UnitSystem system) {
   constexpr std::size_t line_width = 80;
   const bool si = system == UnitSystem::si;
   const auto name = [&](std::string_view us_name) {
-    return std::string(words_of(input_column_named(us_name)->note, system).name);
+    return std::string(name_of(input_column_named(us_name)->note, system));
   };
   std::string notes =
       "Each row of the CSV file after its header row is one case, in the columns of 'kalvor "

@@ -101,7 +101,7 @@ double input_number(const InputColumn& column, int decimals, UnitSystem system) 
   const double us_value =
       column.kind == ColumnKind::count ? field_count(column) : value_used(column);
   if (system == UnitSystem::us || decimals == dn_and_nps) return us_value;
-  return to_si(column.note.si.conversion, us_value);
+  return to_si(conversion_of(column.note), us_value);
 }
 
 std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, bool meets,
