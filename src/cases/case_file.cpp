@@ -1,6 +1,5 @@
 #include "cases/case_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,11 +127,6 @@ bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* erro
   return true;
 }
 
-bool is_regular_file(std::FILE* in) {
-  struct stat status {};
-  return fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 void report_read_error(const CsvReader& reader, std::string_view input_name, std::FILE* errors) {
   std::string what = csv_error_text(reader.error());
   if (reader.error() == CsvError::read_failed)
@@ -191,8 +185,10 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   std::array<char, output_buffer_bytes> buffer;
   TextOut output(buffer, out);
   answers.start(output);
-  // Rows arriving from a pipe or a terminal are answered at once; a file's are gathered.
-  const bool each_row_at_once = !is_regular_file(in);
+  // The answers go out when the input keeps the run waiting, or when the buffer is full: rows
+  // typed at a terminal are answered at once, and a pipe's are written in full buffers.
+  reader.call_before_waiting([](void* waiting) { static_cast<TextOut*>(waiting)->flush(); },
+                             &output);
   int status = batch_all_ok;
   for (;;) {
     const CsvStep step = reader.next();
@@ -211,7 +207,6 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
       return batch_bad_input;
     }
     if (!answers.answer({reader, header}, output)) status = batch_some_refused;
-    if (each_row_at_once) output.flush();
     if (output_failed(output, errors)) return batch_bad_input;
   }
   output.flush();

@@ -1,5 +1,6 @@
 #include "formats/csv_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,21 @@ const char* csv_error_text(CsvError error) {
 }
 
 CsvReader::CsvReader(std::FILE* in) : file_(in) {}
+
+void CsvReader::call_before_waiting(BeforeWaiting call, void* context) {
+  before_waiting_ = call;
+  before_waiting_context_ = context;
+}
+
+namespace {
+
+// Whether a read would return at once: input waiting, its end, or an error to tell.
+bool input_ready(int descriptor) {
+  pollfd polled{descriptor, POLLIN, 0};
+  return poll(&polled, 1, 0) != 0;
+}
+
+}  // namespace
 
 std::string_view CsvReader::cell(std::size_t index) const {
   if (index >= cell_count_) return {};
@@ -66,6 +82,8 @@ bool CsvReader::refill() {
 void CsvReader::read_more() {
   char* const into = chunk_.data() + chunk_used_;
   const std::size_t room = chunk_.size() - chunk_used_;
+  if (before_waiting_ != nullptr && !input_ready(fileno(file_)))
+    before_waiting_(before_waiting_context_);
   ssize_t got = 0;
   do {
     got = read(fileno(file_), into, room);

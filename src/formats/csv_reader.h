@@ -43,6 +43,10 @@ class CsvReader {
   // The next record, the end of the input, or an error; after an error or the end it returns the
   // same again. The cells stay valid until the next call.
   CsvStep next();
+  // Called before a read that would wait for input, and only then: a pipe or a terminal gets
+  // the answers to the rows it has sent before it is waited on, a file none until the end.
+  using BeforeWaiting = void (*)(void* context);
+  void call_before_waiting(BeforeWaiting call, void* context);
   std::size_t cell_count() const { return cell_count_; }
   std::string_view cell(std::size_t index) const;
   // 1-based line on which the current record starts.
@@ -70,6 +74,8 @@ class CsvReader {
   void skip_byte_order_mark();
 
   std::FILE* file_ = nullptr;
+  BeforeWaiting before_waiting_ = nullptr;
+  void* before_waiting_context_ = nullptr;
   std::array<char, csv_chunk_bytes> chunk_{};
   std::size_t chunk_used_ = 0;
   std::size_t chunk_pos_ = 0;
