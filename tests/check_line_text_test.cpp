@@ -2,11 +2,15 @@
 // with the units of the system, as the results screen and the check column write them.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "job.h"
 #include "model/check_rules.h"
 #include "model/checks.h"
+#include "model/result_columns.h"
+#include "model/si_flow_units.h"
+#include "model/unit_choices.h"
 #include "screens/check_line_text.h"
 
 namespace {
@@ -62,6 +66,47 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
   }
   checks.line = CheckLine::none;
   EXPECT_TRUE(check_line_text(checks, pass, figures).empty());
+}
+
+// The writers put the program's own texts without quoting or escaping them: each must need none,
+// at the widest figures too.
+TEST(PlainTexts, TheProgramsOwnTextsNeedNoQuotingOrEscaping) {
+  JobVariables pass;
+  pass.inlet_pressure_psia = 1e9;
+  pass.velocity_fps = -1e9;
+  pass.reynolds_number = 1e12;
+  ResultsFigures figures;
+  figures.total_pressure_change_psi = -1e9;
+  figures.isothermal_outlet_pressure_psia = 1e9;
+  CheckResults checks;
+  checks.pressure_loss_ratio = 1e9;
+  checks.judged_velocity_fps = 1e9;
+  checks.erosional_velocity_fps = 1e9;
+  for (const CheckRule& rule : check_rules()) {
+    checks.line = rule.line;
+    for (const UnitSystem system : {UnitSystem::us, UnitSystem::si}) {
+      const Text line = check_line_text(checks, pass, figures, system);
+      EXPECT_TRUE(is_plain_text(line.view())) << line.view();
+    }
+  }
+  for (const auto choices : {std::span<const UnitChoice>(fluid_type_choices),
+                             std::span<const UnitChoice>(viscosity_unit_choices),
+                             std::span<const UnitChoice>(flow_unit_choices)})
+    for (const UnitChoice& choice : choices) EXPECT_TRUE(is_plain_text(choice.name)) << choice.name;
+  for (const SiFlowUnit& unit : si_flow_units) EXPECT_TRUE(is_plain_text(unit.name)) << unit.name;
+  for (const CheckLevel level : {CheckLevel::none, CheckLevel::caution, CheckLevel::warning})
+    EXPECT_TRUE(is_plain_text(text_of(level)));
+  for (const Compressibility verdict : {Compressibility::ok, Compressibility::average_density,
+                                        Compressibility::compressible, Compressibility::choked})
+    EXPECT_TRUE(is_plain_text(text_of(verdict)));
+  for (const VelocityCheck verdict :
+       {VelocityCheck::ok, VelocityCheck::above_erosional, VelocityCheck::above_liquid_limit})
+    EXPECT_TRUE(is_plain_text(text_of(verdict)));
+  for (const FlowRegime regime : {FlowRegime::laminar, FlowRegime::critical, FlowRegime::turbulent})
+    EXPECT_TRUE(is_plain_text(text_of(regime)));
+  EXPECT_FALSE(is_plain_text("A, B"));
+  EXPECT_FALSE(is_plain_text("\"QUOTED\""));
+  EXPECT_FALSE(is_plain_text("\xC3\xA9"));
 }
 
 }  // namespace

@@ -84,9 +84,12 @@ Text longer_than(const CellColumn& c, int characters) {
 Text take_text(const CellColumn& c, std::string_view cell) {
   Text& stored = field_text(c.column);
   for (std::size_t i = 0; i < cell.size();) {
-    char32_t code_point = 0;
+    char32_t code_point = static_cast<unsigned char>(cell[i]);
     std::uint8_t code = 0;
-    if (!next_code_point(cell, i, code_point) || !screen_code_of(code_point, code))
+    // Printable ASCII is one byte and its own screen code, without the decoding.
+    const bool ascii = code_point >= 0x20 && code_point < 0x7F;
+    if (ascii) ++i;
+    if ((!ascii && !next_code_point(cell, i, code_point)) || !screen_code_of(code_point, code))
       return refusal(c, "HAS A CHARACTER THE SCREEN CANNOT SHOW");
     if (stored.size() == c.column.field->width) return longer_than(c, c.column.field->width);
     stored.push_back(upper_cased(static_cast<char>(code)));

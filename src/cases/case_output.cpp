@@ -59,7 +59,7 @@ void write_case_row(TextOut& out, BatchFormat format, std::string_view time, con
   const PassOutcome outcome = outcome_of(job, results, units.system);
   for (const OutputColumn& column : result_columns())
     row.cell(name_in(column, units.system), value_in(column, outcome, units.system));
-  row.text(status_column, text_of(level_of(outcome.checks.line)));
+  row.plain_text(status_column, text_of(level_of(outcome.checks.line)));
   row.nothing(message_column);
   row.finish();
 }
@@ -80,7 +80,7 @@ void write_refused_row(TextOut& out, BatchFormat format, std::span<const std::st
     }
   }
   for (const OutputColumn& column : result_columns()) row.nothing(name_in(column, system));
-  row.text(status_column, "refused");
+  row.plain_text(status_column, "refused");
   row.text(message_column, message);
   row.finish();
 }

@@ -5,11 +5,11 @@
 namespace {
 
 CellValue number(double value) {
-  return {CellValue::Kind::number, value, {}};
+  return {CellValue::Kind::number, value, {}, false};
 }
 
-CellValue text(std::string_view value) {
-  return {CellValue::Kind::text, 0, value};
+CellValue text(std::string_view value, bool plain) {
+  return {CellValue::Kind::text, 0, value, plain};
 }
 
 // Under SI a manual pipe's rounded outside diameter, shown as its nominal size, is no DN.
@@ -40,7 +40,7 @@ InputCell::InputCell(const InputColumn& column, const CaseUnits& units)
     : text_(column.kind == ColumnKind::text ? field_text(column) : Text()) {
   switch (column.kind) {
     case ColumnKind::text:
-      value_ = text(text_.view());
+      value_ = text(text_.view(), false);
       return;
     case ColumnKind::number_text:
     case ColumnKind::real:
@@ -54,7 +54,7 @@ InputCell::InputCell(const InputColumn& column, const CaseUnits& units)
       value_ = number(field_count(column));
       return;
     case ColumnKind::choice:
-      value_ = text(choice_name(column, units));
+      value_ = text(choice_name(column, units), true);  // a name of the choice tables
       return;
   }
 }

@@ -15,7 +15,11 @@ void RowWriter::cell(std::string_view column, const CellValue& value) {
       number_value(value.number);
       return;
     case CellValue::Kind::text:
-      text_value(value.text);
+      if (value.plain) {
+        plain_text_value(value.text);
+      } else {
+        text_value(value.text);
+      }
       return;
     case CellValue::Kind::nothing:
       text_value({});
@@ -31,6 +35,11 @@ void RowWriter::number(std::string_view column, double value) {
 void RowWriter::text(std::string_view column, std::string_view value) {
   start(column);
   text_value(value);
+}
+
+void RowWriter::plain_text(std::string_view column, std::string_view value) {
+  start(column);
+  plain_text_value(value);
 }
 
 void RowWriter::input(const InputColumn& column, const CaseUnits& units) {
@@ -50,6 +59,7 @@ void RowWriter::number_value(double value) {
   }
 }
 
+// The one place a text that is not the program's own is made safe for its format.
 void RowWriter::text_value(std::string_view value) {
   if (format_ == BatchFormat::csv) {
     write_csv_cell(out_, value);
@@ -57,6 +67,18 @@ void RowWriter::text_value(std::string_view value) {
     out_.put("null");
   } else {
     write_json_string(out_, value);
+  }
+}
+
+void RowWriter::plain_text_value(std::string_view value) {
+  if (format_ == BatchFormat::csv) {
+    out_.put(value);
+  } else if (value.empty()) {
+    out_.put("null");
+  } else {
+    out_.put('"');
+    out_.put(value);
+    out_.put('"');
   }
 }
 

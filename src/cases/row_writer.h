@@ -19,6 +19,8 @@ class RowWriter {
   void cell(std::string_view column, const CellValue& value);
   void number(std::string_view column, double value);
   void text(std::string_view column, std::string_view value);
+  // A text is_plain_text() holds, as it is.
+  void plain_text(std::string_view column, std::string_view value);
   void nothing(std::string_view column) { text(column, {}); }
   // An input column with the value the pass in the job variables used, in the units of its row.
   void input(const InputColumn& column, const CaseUnits& units = {});
@@ -27,6 +29,7 @@ class RowWriter {
  private:
   void number_value(double value);
   void text_value(std::string_view value);
+  void plain_text_value(std::string_view value);
   // The separator and, in JSON, the column's key.
   void start(std::string_view column);
 

@@ -68,7 +68,8 @@ class CsvReader {
   Fed feed_outside_cr(char c);
   CsvStep finish_input();
   void take_comma();
-  void append(char c);
+  bool take_plain_cells();
+  void append(const char* bytes, std::size_t count);
   void end_cell(bool more_follow);
   void fail(CsvError error, long line);
   void skip_byte_order_mark();

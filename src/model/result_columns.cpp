@@ -14,11 +14,12 @@ using R = ResultColumn;
 using Q = Quantity;
 
 constexpr CellValue number(double value) {
-  return {CellValue::Kind::number, value, {}};
+  return {CellValue::Kind::number, value, {}, false};
 }
 
+// Every text of the result columns is the program's own: a verdict's word or the check line.
 constexpr CellValue text(std::string_view value) {
-  return {CellValue::Kind::text, 0, value};
+  return {CellValue::Kind::text, 0, value, true};
 }
 
 constexpr CellValue nothing() {
@@ -150,6 +151,12 @@ Units units_in(UnitSystem system) {
 }
 
 }  // namespace
+
+bool is_plain_text(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E || c == ',' || c == '"' || c == '\\') return false;
+  return true;
+}
 
 std::span<const OutputColumn, result_column_count> result_columns() {
   return columns;

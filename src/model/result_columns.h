@@ -58,13 +58,19 @@ struct PassOutcome {
   Text check_line;
 };
 
-// One cell: a number, a text, or nothing (an empty cell, null in JSON).
+// One cell: a number, a text, or nothing (an empty cell, null in JSON). A plain text is one of
+// the program's own, printable ASCII that neither CSV nor JSON quotes or escapes: the writers put
+// it as it is, without scanning it again.
 struct CellValue {
   enum class Kind { nothing, number, text };
   Kind kind = Kind::nothing;
   double number = 0;
   std::string_view text;
+  bool plain = false;
 };
+
+// Whether a text is plain as CellValue means it.
+bool is_plain_text(std::string_view text);
 
 // The value function gives a number in the US unit of the column's quantity; under SI the
 // quantity's conversion converts it.

@@ -108,7 +108,7 @@ void write_given_inputs(TextOut& out, const CaseSheet& sheet) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnWords words = words_of(columns[i].note, sheet.units.system);
     put_name_cell(out, words.name);
-    put_cell_value(out, {CellValue::Kind::text, 0, sheet.cells[i]});
+    put_cell_value(out, {CellValue::Kind::text, 0, sheet.cells[i], false});
     put_unit_cell(out, words.unit);
     out.put("</tr>");
   }
