@@ -4,6 +4,7 @@
 // shows the values of the pass before. A test resets all of them with `job = JobVariables{}`.
 #include <cstdint>
 
+#include "calculation_methods.h"
 #include "text.h"
 
 struct JobVariables {
@@ -67,6 +68,10 @@ struct JobVariables {
   // these mark for the inputs whose 0 is a real one.
   bool temperature_given = false;
   bool roughness_given = false;
+
+  // The methods the pass's steps follow; the defaults are the screens' own.
+  FrictionMethod friction_method = FrictionMethod::classic;
+  FittingsMethod fittings_method = FittingsMethod::crane;
 
   // Derived.
   double kinematic_viscosity_cst = 0;

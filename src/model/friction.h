@@ -1,5 +1,6 @@
 #pragma once
-// The Darcy friction factor: laminar below Re 2000, Colebrook-White by bisection from 2000 up.
+// The Darcy friction factor: laminar below Re 2000, Colebrook-White from 2000 up, by the classic
+// bisection or solved exactly, as the pass's friction method says.
 
 // The bisection's estimate of the Colebrook-White friction factor and how many halvings it took.
 struct ColebrookSolution {
@@ -11,5 +12,9 @@ struct ColebrookSolution {
 // than 0.0002. The coarse tolerance is part of the result: the digits shown depend on it.
 ColebrookSolution colebrook_bisection(double reynolds_number, double roughness_ft,
                                       double diameter_in);
+
+// The Colebrook-White factor to within 1e-12 relative, for a Reynolds number from 2000 and a
+// relative roughness e / D from 0 (smooth) up.
+double colebrook_friction_factor(double reynolds_number, double relative_roughness);
 
 void compute_friction_factor();
