@@ -19,6 +19,14 @@ enum class FittingsMethod {
 inline constexpr std::array<std::string_view, 2> friction_method_words = {"classic", "colebrook"};
 inline constexpr std::array<std::string_view, 3> fittings_method_words = {"crane", "2k", "3k"};
 
+// Whether a fittings method's K holds in laminar flow: the Crane K are those of full turbulence,
+// while the 2-K and 3-K methods' K1 / Re term carries them into laminar flow.
+inline constexpr std::array<bool, 3> fittings_method_holds_in_laminar_flow = {false, true, true};
+
+inline bool holds_in_laminar_flow(FittingsMethod method) {
+  return fittings_method_holds_in_laminar_flow[static_cast<int>(method)];
+}
+
 inline std::string_view word_of(FrictionMethod method) {
   return friction_method_words[static_cast<int>(method)];
 }

@@ -94,3 +94,12 @@ void compute_friction_factor() {
                                             job.pipe_inside_diameter_in)
                             .friction_factor;
 }
+
+double fully_turbulent_friction_factor(double inside_diameter_in) {
+  constexpr double commercial_steel_roughness_ft = 0.00015;
+  constexpr double quarter = 0.25;
+  const double term =
+      std::log10(commercial_steel_roughness_ft /
+                 (colebrook_roughness_divisor * inside_diameter_in / inches_per_ft));
+  return quarter / (term * term);
+}

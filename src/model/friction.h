@@ -18,3 +18,8 @@ ColebrookSolution colebrook_bisection(double reynolds_number, double roughness_f
 double colebrook_friction_factor(double reynolds_number, double relative_roughness);
 
 void compute_friction_factor();
+
+// Crane's fully turbulent friction factor of clean commercial steel pipe (Crane TP-410, A-26):
+//   fT = 0.25 / log10(e / (3.7 D))^2,  e = 0.00015 ft, D the inside diameter [ft],
+// the factor on which the K tables' values n fT are built.
+double fully_turbulent_friction_factor(double inside_diameter_in);

@@ -34,7 +34,7 @@ int fitting_row() {
 double sum_of_k() {
   double sum = 0;
   for (const FittingKind& kind : fitting_kinds)
-    sum += fitting_k(kind, job.fitting_size_index) * (job.*kind.count);
+    sum += fitting_k(kind, job) * fitting_count(kind, job);
   return sum;
 }
 
@@ -45,6 +45,8 @@ double sum_of_k() {
 //   L = K * D / 12 / f,  D the inside diameter [in], f the Darcy friction factor of this flow.
 void compute_equivalent_length() {
   job.fitting_size_index = static_cast<std::int16_t>(fitting_row());
+  job.fitting_size_in = tables.valve_k_table[job.fitting_size_index][k_size_column];
+  job.fitting_k_scale = 1;
   job.total_equivalent_length_ft =
       job.pipe_inside_diameter_in * sum_of_k() / inches_per_ft / job.friction_factor +
       job.straight_length_ft;
