@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -88,8 +89,13 @@ TEST_F(StandardPipes, EveryRowMatchesTheMillimetreTables) {
     EXPECT_LE(row.nominal_size_in, largest_standard_size_in);
   }
   int sizes_in_all_schedules = 0;
-  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule)
-    sizes_in_all_schedules += standard_pipe_sizes(schedule).count;
+  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule) {
+    const PipeSizes sizes = standard_pipe_sizes(schedule);
+    EXPECT_TRUE(std::is_sorted(sizes.nominal_sizes_in.begin(),
+                               sizes.nominal_sizes_in.begin() + sizes.count))
+        << pipe_schedules[schedule].name;
+    sizes_in_all_schedules += sizes.count;
+  }
   EXPECT_EQ(sizes_in_all_schedules, static_cast<int>(rows.size()));
 }
 
