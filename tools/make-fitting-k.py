@@ -3,7 +3,9 @@
 kind that the 2-K and 3-K methods publish, at three schedule 40 sizes and three Reynolds numbers,
 from python3-fluids' Hooper2K (inside diameter in inches) and Darby3K (nominal size in inches)
 by the fluids name of the published fitting each kind stands for; with the Crane K of the
-standard 45 degree elbow (16 fT) and the control valve's K from fluids' Cv_to_K.
+standard 45 degree elbow (16 fT) and the control valve's K from fluids' Cv_to_K. Two more pipes
+carry the gate valve: 3 1/2 in, a size between the K tables' rows, and a manual pipe of no
+nominal size and a 4.0 in bore, for which Darby's size is the 4 in of the row it takes.
 
 Run from the repository's top: /usr/bin/python3 tools/make-fitting-k.py
 """
@@ -44,6 +46,8 @@ DARBY = {
     "elbows_45": "Elbow, 45°, threaded standard, (r/D = 1)",
 }
 CONTROL_VALVE_CV = 50.0
+# Nominal size given (0 for none), inside diameter [in] and the nominal size Darby's method takes.
+OTHER_PIPES = [(3.5, 3.548, 3.5), (0.0, 4.0, 4.0)]
 
 
 def crane_ft(inside_in):
@@ -68,3 +72,9 @@ with open("tests/data/fitting_k_methods.csv", "w", newline="") as out:
             k = Cv_to_K(CONTROL_VALVE_CV, inside * 0.0254)
             writer.writerow(["control_valve_cv", method, size, inside, 1e5, CONTROL_VALVE_CV,
                              repr(k)])
+    gate = "gate_valves"
+    for size, inside, darby_size in OTHER_PIPES:
+        writer.writerow([gate, "2k", size, inside, 1e4, 0,
+                         repr(Hooper2K(Di=inside, Re=1e4, name=HOOPER[gate]))])
+        writer.writerow([gate, "3k", size, inside, 1e4, 0,
+                         repr(Darby3K(NPS=darby_size, Re=1e4, name=DARBY[gate]))])

@@ -145,6 +145,11 @@ inline double crane_k(const FittingKind& kind, const JobVariables& pass) {
   return 0;
 }
 
+// Darby's size: the pipe's nominal size, or for a manual pipe of none the K tables' row's.
+inline double darby_size_in(const JobVariables& pass) {
+  return pass.nominal_pipe_size_in > 0 ? pass.nominal_pipe_size_in : pass.fitting_size_in;
+}
+
 // The K of one fitting of the kind under the pass's fittings method, at its Reynolds number.
 inline double fitting_k(const FittingKind& kind, const JobVariables& pass) {
   switch (pass.fittings_method) {
@@ -159,7 +164,7 @@ inline double fitting_k(const FittingKind& kind, const JobVariables& pass) {
       if (kind.darby)
         return kind.darby->k1 / pass.reynolds_number +
                kind.darby->k_i *
-                   (1 + kind.darby->k_d / std::pow(pass.fitting_size_in, darby_size_exponent));
+                   (1 + kind.darby->k_d / std::pow(darby_size_in(pass), darby_size_exponent));
       break;
   }
   return crane_k(kind, pass);
