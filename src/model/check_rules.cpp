@@ -1,5 +1,7 @@
 #include "model/check_rules.h"
 
+#include "calculation_methods.h"
+
 namespace {
 
 using S = CheckSubject;
@@ -34,6 +36,13 @@ constexpr std::string_view loss_share_text = "LOSS IS @% OF INLET PRESSURE - ISO
 bool loses_more_than_its_inlet_pressure(const S& s) {
   return !s.figures.is_compressible && s.figures.has_outlet_pressure &&
          s.figures.outlet_pressure_psia <= 0;
+}
+
+// The fixed Crane K hold for turbulent flow only; the methods with a Reynolds term hold in laminar.
+bool laminar_through_fittings_whose_k_holds_for_turbulent_flow(const S& s) {
+  return s.checks.flow_regime == FlowRegime::laminar &&
+         s.figures.fittings_equivalent_length_ft > 0 &&
+         !holds_in_laminar_flow(s.pass.fittings_method);
 }
 
 constexpr CheckRule rules[] = {
@@ -74,10 +83,7 @@ constexpr CheckRule rules[] = {
      {reynolds, no_figure}},
     {CheckLine::laminar_through_fittings,
      CheckLevel::caution,
-     [](const S& s) {
-       return s.checks.flow_regime == FlowRegime::laminar &&
-              s.figures.fittings_equivalent_length_ft > 0;
-     },
+     laminar_through_fittings_whose_k_holds_for_turbulent_flow,
      "LAMINAR FLOW (RE @) - FITTING K VALUES ARE FOR TURBULENT FLOW",
      {reynolds, no_figure}},
 };
