@@ -36,11 +36,11 @@ std::string_view choice_name(const InputColumn& column, const CaseUnits& units) 
 
 }  // namespace
 
-InputCell::InputCell(const InputColumn& column, const CaseUnits& units)
-    : text_(column.kind == ColumnKind::text ? field_text(column) : Text()) {
+InputCell::InputCell(const InputColumn& column, const CaseUnits& units) {
   switch (column.kind) {
     case ColumnKind::text:
-      value_ = text(text_.view(), false);
+      text_.emplace(field_text(column));
+      value_ = text(text_->view(), false);
       return;
     case ColumnKind::number_text:
     case ColumnKind::real:

@@ -1,9 +1,11 @@
 #pragma once
 // The cell of an input column in a case's output: the value the pass in the job variables used,
 // in the units of its row, as every writer of a case's inputs shows it.
+#include <optional>
 #include "cases/case_columns.h"
 #include "cases/case_units.h"
 #include "cases/output_columns.h"
+
 #include "formats/utf8_text.h"
 
 class InputCell {
@@ -18,6 +20,6 @@ class InputCell {
   const CellValue& value() const { return value_; }
 
  private:
-  Utf8Text text_;
+  std::optional<Utf8Text> text_;  // a text column's only
   CellValue value_;
 };

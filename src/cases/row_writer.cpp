@@ -10,6 +10,25 @@ RowWriter::RowWriter(TextOut& out, BatchFormat format) : out_(out), format_(form
 
 void RowWriter::cell(std::string_view column, const CellValue& value) {
   start(column);
+  value_of_cell(value);
+}
+
+void RowWriter::cell_after(std::string_view lead, const CellValue& value) {
+  out_.put(lead);
+  value_of_cell(value);
+}
+
+void RowWriter::text_after(std::string_view lead, std::string_view value) {
+  out_.put(lead);
+  text_value(value);
+}
+
+void RowWriter::plain_text_after(std::string_view lead, std::string_view value) {
+  out_.put(lead);
+  plain_text_value(value);
+}
+
+void RowWriter::value_of_cell(const CellValue& value) {
   switch (value.kind) {
     case CellValue::Kind::number:
       number_value(value.number);

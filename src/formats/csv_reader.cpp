@@ -260,7 +260,8 @@ void CsvReader::take_comma() {
 void CsvReader::append(const char* bytes, std::size_t count) {
   const std::size_t room = csv_max_cell_bytes - (text_used_ - cell_begin_);
   const std::size_t kept = count < room ? count : room;
-  std::memcpy(text_.data() + text_used_, bytes, kept);
+  char* const to = text_.data() + text_used_;
+  for (std::size_t i = 0; i < kept; ++i) to[i] = bytes[i];  // most cells are a few bytes
   text_used_ += kept;
 }
 

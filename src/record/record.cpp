@@ -4,11 +4,12 @@
 #include <array>
 #include <ctime>
 
-#include "cases/case_output.h"
+#include "cases/row_plan.h"
 #include "formats/message_text.h"
 #include "formats/screen_text.h"
 #include "formats/text_out.h"
 #include "job.h"
+#include "model/per_system.h"
 #include "model/si_flow_units.h"
 #include "record/record_file.h"
 #include "screens/results_screen.h"
@@ -22,6 +23,14 @@ constexpr std::string_view cut_mark = "...";
 RecordFile record_file;
 std::string record_path;
 UnitSystem record_units = UnitSystem::us;
+RowPlan record_plan(UnitSystem system) {
+  return RowPlan(BatchFormat::csv, system, true);
+}
+
+// The record's rows in either system, worked out once.
+const RowPlan& plan_in(UnitSystem system) {
+  return once_per_system<RowPlan, record_plan>(system);
+}
 std::array<char, line_buffer_bytes> header_buffer;
 std::array<char, line_buffer_bytes> row_buffer;
 
@@ -54,8 +63,9 @@ Text window_message(RecordFault fault) {
 Text record_pass() {
   TextOut row(row_buffer);
   // The screens' flow units are written in the SI unit each stands for.
-  write_case_row(row, BatchFormat::csv, local_time().view(),
-                 {record_units, si_flow_unit_of(job.flow_units)}, pass_results(job));
+  plan_in(record_units)
+      .write_row(row, local_time().view(), {record_units, si_flow_unit_of(job.flow_units)},
+                 pass_results(job));
   const RecordFault fault = record_file.append(row);
   return fault.failed() ? window_message(fault) : Text();
 }
@@ -67,7 +77,7 @@ std::string start_record(std::string_view path, UnitSystem system) {
   record_path = path;
   record_units = system;
   TextOut header(header_buffer);
-  write_csv_header(header, true, system);
+  plan_in(system).write_header(header);
   const RecordFault fault = record_file.open(record_path, header);
   if (fault.failed()) return record_fault_text(shown_in_message(record_path), fault);
   set_results_recorder(record_pass);
