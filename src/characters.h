@@ -8,3 +8,7 @@ bool char_in_set(std::string_view ch, std::string_view set);
 // A letter typed into a field is stored as its capital: a to z and the seven accented lower-case
 // letters of code page 437 (ä ö ü é ñ å ç); every other character stays as it is.
 char upper_cased(char c);
+// A blank around a cell's or a field's text: a space or a tab.
+constexpr bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}

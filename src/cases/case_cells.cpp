@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "characters.h"
 #include "entry/key_codes.h"
 #include "formats/screen_text.h"
 #include "utf8.h"
 
 namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 // Byte by byte: most cells have no blanks, and a search of a set of characters costs a call for
 // each byte.

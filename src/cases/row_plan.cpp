@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "cases/case_cells.h"
-#include "cases/input_cell.h"
 #include "cases/output_columns.h"
 #include "cases/row_writer.h"
+#include "cases/used_input_cell.h"
 #include "formats/csv_reader.h"
 #include "utf8.h"
 
@@ -89,7 +89,7 @@ void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& un
   std::size_t cell = 0;
   if (first_input_ > 0) row.text_after(lead(cell++), time);
   for (const InputColumn& column : input_columns())
-    row.cell_after(lead(cell++), InputCell(column, units).value());
+    row.cell_after(lead(cell++), UsedInputCell(column, units).value());
   const PassOutcome outcome = outcome_of(job, results, units.system);
   for (const OutputColumn& column : result_columns())
     row.cell_after(lead(cell++), value_in(column, outcome, units.system));

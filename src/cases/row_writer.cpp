@@ -1,6 +1,6 @@
 #include "cases/row_writer.h"
 
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 #include "formats/csv_text.h"
 #include "formats/json_text.h"
 
@@ -62,7 +62,7 @@ void RowWriter::plain_text(std::string_view column, std::string_view value) {
 }
 
 void RowWriter::input(const InputColumn& column, const CaseUnits& units) {
-  cell(name_of(column.note, units.system), InputCell(column, units).value());
+  cell(name_of(column.note, units.system), UsedInputCell(column, units).value());
 }
 
 void RowWriter::finish() {

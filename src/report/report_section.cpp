@@ -1,6 +1,6 @@
 #include "report/report_section.h"
 
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 #include "formats/utf8_text.h"
 #include "model/unit_choices.h"
 #include "report/report_curve_picture.h"
@@ -94,7 +94,7 @@ void write_used_inputs(TextOut& out, const CaseSheet& sheet) {
   for (const InputColumn& column : input_columns()) {
     const ColumnWords words = words_of(column.note, sheet.units.system);
     put_name_cell(out, words.name);
-    put_cell_value(out, InputCell(column, sheet.units).value());
+    put_cell_value(out, UsedInputCell(column, sheet.units).value());
     put_unit_cell(out, words.unit);
     if (with_marks) put_mark(out, input_mark(column, sheet.cells, sheet.units));
     out.put("</tr>");
@@ -115,7 +115,7 @@ void write_given_inputs(TextOut& out, const CaseSheet& sheet) {
   end_table(out);
 }
 
-void write_check_line(TextOut& out, const PassOutcome& outcome) {
+void write_check_paragraph(TextOut& out, const PassOutcome& outcome) {
   const CheckLevel level = level_of(outcome.checks.line);
   out.put("<p class=\"check ");
   out.put(text_of(level));
@@ -208,7 +208,7 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   out.put("<div class=\"tables\"><div>");
   write_used_inputs(out, sheet);
   out.put("</div><div>");
-  write_check_line(out, outcome);
+  write_check_paragraph(out, outcome);
   write_results(out, outcome, system);
   write_verdicts(out, outcome, system);
   out.put("</div></div><div class=\"pictures\"><figure>");

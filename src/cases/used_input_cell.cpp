@@ -1,4 +1,4 @@
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 
 #include "model/unit_choices.h"
 
@@ -36,7 +36,7 @@ std::string_view choice_name(const InputColumn& column, const CaseUnits& units) 
 
 }  // namespace
 
-InputCell::InputCell(const InputColumn& column, const CaseUnits& units) {
+UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) {
   switch (column.kind) {
     case ColumnKind::text:
       text_.emplace(field_text(column));

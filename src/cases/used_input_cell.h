@@ -8,14 +8,14 @@
 
 #include "formats/utf8_text.h"
 
-class InputCell {
+class UsedInputCell {
  public:
   // A text as UTF-8, a choice by its name, a number or count as used; nothing for a value the
   // pass left not given. Under SI a manual pipe's rounded outside diameter is no DN.
-  explicit InputCell(const InputColumn& column, const CaseUnits& units = {});
+  explicit UsedInputCell(const InputColumn& column, const CaseUnits& units = {});
   // The value may view the cell's own text.
-  InputCell(const InputCell&) = delete;
-  InputCell& operator=(const InputCell&) = delete;
+  UsedInputCell(const UsedInputCell&) = delete;
+  UsedInputCell& operator=(const UsedInputCell&) = delete;
 
   const CellValue& value() const { return value_; }
 
