@@ -514,6 +514,26 @@ TEST(BatchRun, NoHeaderLeavesOutTheHeaderLineAndNothingElse) {
       << "JSON Lines have no header";
 }
 
+// A short output is written only at the run's end, whose failure is still a failed write: status
+// 2, not the 1 of the refused row.
+TEST(BatchRun, AWriteThatFailsOnlyAtTheEndIsStatus2) {
+  std::FILE* in = std::tmpfile();
+  std::fputs((water_columns + "\n3,100,1,100,1\n").c_str(), in);  // 3 in has schedule 40
+  std::FILE* refused = std::tmpfile();
+  std::fputs((water_columns + "\n7,100,1,100,1\n").c_str(), refused);  // no 7 in pipe
+  for (std::FILE* cases : {in, refused}) {
+    std::rewind(cases);
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* errors = std::tmpfile();
+    EXPECT_EQ(run_batch(cases, "cases.csv", full, errors, BatchFormat::csv), batch_bad_input);
+    EXPECT_EQ(read_and_close(errors),
+              "kalvor: cannot write to standard output: No space left on device\n");
+    std::fclose(full);
+    std::fclose(cases);
+  }
+}
+
 // The writes a stream gets, each fwrite and fflush of the run's output counted once.
 struct CountedWrites {
   int writes = 0;

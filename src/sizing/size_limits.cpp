@@ -1,9 +1,13 @@
 #include "sizing/size_limits.h"
 
+#include "decimal_digits.h"
+
 namespace {
 
+// A figure is judged as it is written, so that a limit equal to a size's own printed figure is met.
 bool within(const CellValue& value, double limit) {
-  return value.kind == CellValue::Kind::number && (limit == 0 || value.number <= limit);
+  return value.kind == CellValue::Kind::number &&
+         (limit == 0 || readable_value(value.number) <= limit);
 }
 
 }  // namespace
