@@ -40,20 +40,58 @@ bool is_number_column(const InputColumn& column) {
 }  // namespace
 
 RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time)
-    : format_(format), system_(system), first_input_(with_time ? 1 : 0) {
-  if (with_time) add(time_column);
-  for (const InputColumn& column : input_columns()) add(name_of(column.note, system));
-  for (const OutputColumn& column : result_columns()) add(name_in(column, system));
-  add(status_column);
-  add(message_column);
+    : format_(format), system_(system) {
+  using K = Cell::Kind;
+  if (with_time) add(time_column, {K::time, nullptr, nullptr});
+  for (const InputColumn& column : input_columns())
+    add(name_of(column.note, system), {K::input, &column, nullptr});
+  for (const OutputColumn& column : result_columns())
+    add(name_in(column, system), {K::result, nullptr, &column});
+  add(status_column, {K::status, nullptr, nullptr});
+  add(message_column, {K::message, nullptr, nullptr});
+}
+
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, std::span<const std::string_view> names)
+    : format_(format), system_(system) {
+  for (const std::string_view name : names) {
+    bool known = false;
+    add(name, cell_named(name, system, known));
+  }
+}
+
+RowPlan::Cell RowPlan::cell_named(std::string_view name, UnitSystem system, bool& known) {
+  using K = Cell::Kind;
+  known = true;
+  if (name == time_column) return {K::time, nullptr, nullptr};
+  if (name == status_column) return {K::status, nullptr, nullptr};
+  if (name == message_column) return {K::message, nullptr, nullptr};
+  if (const InputColumn* input = input_column_named(name, system))
+    return {K::input, input, nullptr};
+  if (const OutputColumn* result = result_column_named(name, system))
+    return {K::result, nullptr, result};
+  known = false;
+  return {K::time, nullptr, nullptr};
+}
+
+bool RowPlan::known_names(std::span<const std::string_view> names, UnitSystem system) {
+  if (names.size() > most_cells) return false;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool known = false;
+    cell_named(names[i], system, known);
+    if (!known) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (names[j] == names[i]) return false;
+  }
+  return true;
 }
 
 // ",name" in CSV, whose header the leads also write; ",\"name\":" in JSON.
-void RowPlan::add(std::string_view name) {
+void RowPlan::add(std::string_view name, Cell cell) {
   const auto put = [this](std::string_view text) {
     std::memcpy(leads_.data() + used_, text.data(), text.size());
     used_ += text.size();
   };
+  cells_[count_] = cell;
   lead_begin_[count_] = used_;
   if (count_ > 0) put(",");
   if (format_ == BatchFormat::jsonl) put("\"");
@@ -85,37 +123,62 @@ void RowPlan::write_header(TextOut& out) const {
 
 void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& units,
                         const PassResults& results) const {
+  using K = Cell::Kind;
   RowWriter row(out, format_);
-  std::size_t cell = 0;
-  if (first_input_ > 0) row.text_after(lead(cell++), time);
-  for (const InputColumn& column : input_columns())
-    row.cell_after(lead(cell++), UsedInputCell(column, units).value());
   const PassOutcome outcome = outcome_of(job, results, units.system);
-  for (const OutputColumn& column : result_columns())
-    row.cell_after(lead(cell++), value_in(column, outcome, units.system));
-  row.plain_text_after(lead(cell++), text_of(level_of(outcome.checks.line)));
-  row.text_after(lead(cell), {});
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Cell& cell = cells_[i];
+    switch (cell.kind) {
+      case K::time:
+        row.text_after(lead(i), time);
+        break;
+      case K::input:
+        row.cell_after(lead(i), UsedInputCell(*cell.input, units).value());
+        break;
+      case K::result:
+        row.cell_after(lead(i), value_in(*cell.result, outcome, units.system));
+        break;
+      case K::status:
+        row.plain_text_after(lead(i), text_of(level_of(outcome.checks.line)));
+        break;
+      case K::message:
+        row.text_after(lead(i), {});
+        break;
+    }
+  }
   row.finish();
 }
 
 void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cells,
                             std::string_view message) const {
+  using K = Cell::Kind;
   RowWriter row(out, format_);
-  std::size_t cell = first_input_;
-  const std::span<const InputColumn> inputs = input_columns();
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const std::string_view lead_of_cell = lead(cell++);
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Cell& cell = cells_[i];
     double value = 0;
-    if (format_ == BatchFormat::csv || !is_number_column(inputs[i])) {
-      row.text_after(lead_of_cell, EchoedCell(cells[i]).view());
-    } else if (number_of_cell(cells[i], value)) {
-      row.cell_after(lead_of_cell, {CellValue::Kind::number, value, {}, false});
-    } else {
-      row.text_after(lead_of_cell, {});  // the message says why it is not a number
+    switch (cell.kind) {
+      case K::input: {
+        const std::string_view given = cells[index_of(*cell.input)];
+        if (format_ == BatchFormat::csv || !is_number_column(*cell.input)) {
+          row.text_after(lead(i), EchoedCell(given).view());
+        } else if (number_of_cell(given, value)) {
+          row.cell_after(lead(i), {CellValue::Kind::number, value, {}, false});
+        } else {
+          row.text_after(lead(i), {});  // the message says why it is not a number
+        }
+        break;
+      }
+      case K::status:
+        row.plain_text_after(lead(i), "refused");
+        break;
+      case K::message:
+        row.text_after(lead(i), message);
+        break;
+      case K::time:
+      case K::result:
+        row.text_after(lead(i), {});
+        break;
     }
   }
-  for (std::size_t i = 0; i < result_column_count; ++i) row.text_after(lead(cell++), {});
-  row.plain_text_after(lead(cell++), "refused");
-  row.text_after(lead(cell), message);
   row.finish();
 }

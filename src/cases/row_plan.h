@@ -1,7 +1,8 @@
 #pragma once
 // The cells of a case's output row, worked out once per run from the unit system, the format and
-// whether a record's time leads: each cell's column, with its separator and, in JSON, its key
-// already written. Batch rows and the record's rows write through it.
+// its columns: each cell's column, with its separator and, in JSON, its key already written.
+// Batch rows and the record's rows write through it. A record written with an earlier set of
+// columns keeps them: its plan is built from the file's header, and leaves out the rest.
 #include <array>
 #include <cstddef>
 #include <span>
@@ -16,7 +17,12 @@
 
 class RowPlan {
  public:
+  // Every column of the outputs, in their order; with_time puts the record's time first.
   RowPlan(BatchFormat format, UnitSystem system, bool with_time);
+  // The columns of a header's names, in their order; every name must be known_names() ones.
+  RowPlan(BatchFormat format, UnitSystem system, std::span<const std::string_view> names);
+  // Whether each name is a column of the outputs in the system, and none comes twice.
+  static bool known_names(std::span<const std::string_view> names, UnitSystem system);
   RowPlan(const RowPlan&) = delete;
   RowPlan& operator=(const RowPlan&) = delete;
 
@@ -37,15 +43,24 @@ class RowPlan {
  private:
   static constexpr std::size_t most_cells = 1 + input_column_count + result_column_count + 2;
 
-  void add(std::string_view name);
+  struct Cell {
+    enum class Kind { time, input, result, status, message };
+    Kind kind;
+    const InputColumn* input;
+    const OutputColumn* result;
+  };
+  // The cell of a name; kind time with no columns when the name is none of the outputs'.
+  static Cell cell_named(std::string_view name, UnitSystem system, bool& known);
+
+  void add(std::string_view name, Cell cell);
   // The separator and key before cell i, and its name.
   std::string_view lead(std::size_t cell) const;
   std::string_view name(std::size_t cell) const;
 
   BatchFormat format_;
   UnitSystem system_;
-  std::size_t first_input_;  // 1 with the time column, else 0
   std::size_t count_ = 0;
+  std::array<Cell, most_cells> cells_{};
   // Cell i's lead is leads_[lead_begin_[i], name_begin_[i] + name size + key end).
   std::array<std::size_t, most_cells + 1> lead_begin_{};
   std::array<std::size_t, most_cells> name_begin_{};
