@@ -66,6 +66,9 @@ TEST(Quantities, SiDefaultsAreComputedFromTheUsDefaults) {
   };
   for (const auto& c : cases) EXPECT_EQ(si_default_text(c.quantity, c.us_value), c.text);
   EXPECT_EQ(si_default_digits(Quantity::density, water_density_lb_ft3), "999.07");
+  // 15 ft/s x 0.3048 m/ft = 4.572 m/s, the liquid velocity limit as the report states it.
+  EXPECT_EQ(stated_in(Quantity::velocity, 15, UnitSystem::us), "15 ft/s");
+  EXPECT_EQ(stated_in(Quantity::velocity, 15, UnitSystem::si), "4.57 m/s (15 ft/s)");
 }
 
 // The column list states them where the columns' defaults are.

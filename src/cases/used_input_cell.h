@@ -2,10 +2,10 @@
 // The cell of an input column in a case's output: the value the pass in the job variables used,
 // in the units of its row, as every writer of a case's inputs shows it.
 #include <optional>
+
 #include "cases/case_columns.h"
 #include "cases/case_units.h"
 #include "cases/output_columns.h"
-
 #include "formats/utf8_text.h"
 
 class UsedInputCell {

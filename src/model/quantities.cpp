@@ -98,10 +98,19 @@ std::string si_default_digits(Quantity quantity, double us_value) {
   return rounded_digits(to_si(units.conversion, us_value), units.default_decimals);
 }
 
+std::string us_value_text(Quantity quantity, double us_value) {
+  return shortest_digits(us_value) + ' ' + std::string(sign_of(units_of(quantity).us));
+}
+
 std::string si_default_text(Quantity quantity, double us_value) {
   const QuantityUnits& units = units_of(quantity);
   return si_default_digits(quantity, us_value) + ' ' + std::string(sign_of(units.si)) + " (" +
-         shortest_digits(us_value) + ' ' + std::string(sign_of(units.us)) + ')';
+         us_value_text(quantity, us_value) + ')';
+}
+
+std::string stated_in(Quantity quantity, double us_value, UnitSystem system) {
+  return system == UnitSystem::si ? si_default_text(quantity, us_value)
+                                  : us_value_text(quantity, us_value);
 }
 
 std::string si_default_of(const SiForm& si) {

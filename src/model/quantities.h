@@ -65,6 +65,10 @@ double in_system(Quantity quantity, double us_value, UnitSystem system);
 // A default stated under SI, its US value beside it: "101.35 kPa (14.7 psia)". The SI value is
 // rounded to the quantity's default decimals, without trailing zeros.
 std::string si_default_text(Quantity quantity, double us_value);
+// A US value with its unit, as a text states it: "15 ft/s", "60 °F".
+std::string us_value_text(Quantity quantity, double us_value);
+// A value stated in a system: under US the US value with its unit, under SI si_default_text.
+std::string stated_in(Quantity quantity, double us_value, UnitSystem system);
 // The SI value alone, rounded as in si_default_text: "999.07".
 std::string si_default_digits(Quantity quantity, double us_value);
 // The SI form's default with its '@' and '#' written out.
