@@ -10,10 +10,16 @@ constexpr std::string_view identifier_unit = "text <= 25";
 }  // namespace
 
 constexpr std::array<ScreenField, project_field_count> project_fields = {
-    text_field("Project Identifier.......:", 10, 10, identifier_width, 38,
-               &JobVariables::project_id, {"project", identifier_unit, "empty"}),
-    text_field("Pipeline ID..............:", 11, 10, identifier_width, 38,
-               &JobVariables::pipeline_id, {"pipeline", identifier_unit, "empty"}),
-    text_field("Fluid ID.................:", 12, 10, identifier_width, 38, &JobVariables::fluid_id,
-               {"fluid", identifier_unit, "empty"}),
+    with_help(text_field("Project Identifier.......:", 10, 10, identifier_width, 38,
+                         &JobVariables::project_id, {"project", identifier_unit, "empty"}),
+              {"Unit: text, up to 25 characters", "Default: empty",
+               "A job number: PLANT 7 EXPANSION", "Shown on the results"}),
+    with_help(text_field("Pipeline ID..............:", 11, 10, identifier_width, 38,
+                         &JobVariables::pipeline_id, {"pipeline", identifier_unit, "empty"}),
+              {"Unit: text, up to 25 characters", "Default: empty", "A line number: 2-ST-101",
+               "Shown on the results"}),
+    with_help(text_field("Fluid ID.................:", 12, 10, identifier_width, 38,
+                         &JobVariables::fluid_id, {"fluid", identifier_unit, "empty"}),
+              {"Unit: text, up to 25 characters", "Default: empty", "WATER; NATURAL GAS; STEAM 150",
+               "Shown on the results"}),
 };
