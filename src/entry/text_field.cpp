@@ -39,14 +39,23 @@ void add_character(const FieldCells& field, Text& field_text, const Text& key) {
 
 }  // namespace
 
-void edit_text_field(std::string_view exit_keys, const FieldCells& field, EntryKind kind,
-                     bool digits_only, Text& field_text, Text& exit_key) {
+FieldChange edit_text_field(std::string_view exit_keys, const FieldCells& field, EntryKind kind,
+                            bool digits_only, Text& field_text, Text& exit_key) {
   show_text(field, field_text);
   locate(field.row, cursor_col(field, field_text));
+  FieldChange change = FieldChange::none;
   bool is_exit = false;
   for (;;) {
     read_field_key(exit_key, is_exit, exit_keys, kind, digits_only);
     if (is_exit) break;
+    if (exit_key == key_delete) {
+      field_text.clear();
+      show_text(field, field_text);
+      locate(field.row, field.column);
+      change = FieldChange::cleared;
+      continue;
+    }
+    change = FieldChange::typed;
     if (exit_key == key_backspace)
       remove_last_character(field, field_text);
     else
@@ -54,4 +63,5 @@ void edit_text_field(std::string_view exit_keys, const FieldCells& field, EntryK
   }
   set_screen_colour();
   show_text(field, field_text);
+  return change;
 }
