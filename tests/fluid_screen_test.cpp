@@ -64,7 +64,7 @@ TEST_F(FluidScreen, ShowsTheValuesOfThePassBefore) {
   EXPECT_EQ(row_text(11, 45, 47), " 1 ");
   EXPECT_EQ(row_text(12, 46, 46), "2");
   EXPECT_EQ(row_text(13, 45, 50), "0.8500");
-  EXPECT_EQ(row_text(14, 45, 53), " 53.0145 ");
+  EXPECT_EQ(row_text(14, 45, 53), " 53.01   ") << "rounded to the six cells of its field";
   EXPECT_EQ(row_text(16, 45, 49), " 100 ");
   EXPECT_EQ(row_text(17, 46, 46), "1");
 }
