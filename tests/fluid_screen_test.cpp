@@ -157,4 +157,55 @@ TEST(FluidInAPass, AGasGivenNoViscosityShowsTheDefaultAndItsUnitsNextPass) {
   EXPECT_EQ(job.viscosity_text, "") << "the typed text stays empty";
 }
 
+// A value the program supplied on one pass is supplied again on the next, from what was typed
+// then: the second pass changes one typed input and keeps every other field as it was.
+TEST(FluidInAPass, SuppliedValuesAreSuppliedAgainFromTheNextPassesInputs) {
+  const Script next = {keys::enter};
+  const Script done = {keys::esc};
+  const Script title_and_project = {keys::enter, keys::esc};
+  const Script piping = typed("2") + next + next + next + typed("200") + done;
+  const Script results_then_piping = {keys::enter, keys::esc};
+  // From the pressure field, the field and its calculator-style retyping.
+  const Script three_digits_out = {keys::backspace, keys::backspace, keys::backspace};
+  const struct {
+    std::string what;
+    Script first_fluid;
+    Script second_fluid;
+    double temperature_f;
+    double density_lb_ft3;
+    double viscosity;
+  } cases[] = {
+      // IAPWS-IF97 by python3-iapws: saturated steam at 50 psia (0.344738 MPa) is at 280.99 F,
+      // 0.117411 lb/ft3 and 0.0135601 cP.
+      {"steam from 150 to 50 psia",
+       typed("3") + next + next + typed("150") + next + next + next + next + next + typed("4000") +
+           next + typed("3") + done,
+       next + next + three_digits_out + typed("50") + done, 280.99289519831945, 0.11741089448736158,
+       0.013560102780518496},
+      // The gas law at the default 60 F: half the pressure, half the 100 psia density of SG 0.6,
+      // 144 * 100 * 28.9647 * 0.6 / (1545.35 * (60 + 460)), air at 28.9647 lb/lbmol.
+      {"gas from 100 to 50 psia",
+       typed("2") + next + next + typed("100") + next + next + next + typed("0.6") + next + next +
+           typed("1000") + next + typed("4") + done,
+       next + next + three_digits_out + typed("50") + done, 60,
+       144 * 50 * 28.9647 * 0.6 / (1545.35 * 520), 0.019},
+      {"liquid's specific gravity from 0.85 to 0.9",
+       typed("1") + next + next + next + next + next + typed("0.85") + next + next + typed("100") +
+           next + typed("1") + done,
+       next + next + next + next + next + Script(4, keys::backspace) + typed("0.9") + done, 60,
+       0.9 * 62.37, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_headless_program();
+    EXPECT_FALSE(run_program_with(title_and_project + piping + c.first_fluid + results_then_piping +
+                                  c.second_fluid));
+    ASSERT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+    EXPECT_NEAR(job.inlet_temperature_f, c.temperature_f, 1e-9 * c.temperature_f);
+    EXPECT_NEAR(job.density_lb_ft3, c.density_lb_ft3, 1e-6 * c.density_lb_ft3);
+    EXPECT_NEAR(job.viscosity, c.viscosity, 1e-6 * c.viscosity);
+    EXPECT_FALSE(job.inlet_temperature_typed);
+  }
+}
+
 }  // namespace
