@@ -62,6 +62,46 @@ TEST_F(CalculationInTerminal, WaterInTwoInchPipeAndTheNextPassWithEveryEntryKept
   EXPECT_EQ(session.text_at(17, 46, 1), "1");
 }
 
+// Saturated steam at 150 psia, then the same line at 50 psia: the second pass is saturated at its
+// own pressure, not at the first's temperature. By python3-iapws saturation is at 358.434981 F,
+// 0.331698 lb/ft3 and 0.0150312 cP at 150 psia, at 280.992895 F, 0.117411 lb/ft3 and 0.0135601 cP
+// at 50 psia. The pressure is retyped after Delete, the key that empties a field.
+TEST_F(CalculationInTerminal, SteamAtAnotherPressureOnTheNextPassIsSaturatedThere) {
+  session.type("2");
+  enter(3);
+  session.type("200");
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  session.type("3");
+  enter(2);  // steam; the temperature left to the steam tables
+  session.type("150");
+  enter(5);  // viscosity and its units, gravity and density left to the steam tables
+  session.type("4000");
+  enter();
+  session.type("3");
+  leave_screen_for("MORA KALVOR RESULTS");
+  ASSERT_TRUE(session.wait_for_text_at(22, 44, "Velocity [f/s]..........:  143.75"))
+      << session.dump();
+  EXPECT_EQ(session.text_at(16, 44, 37), "Density [lb/ft^3].:  .331698         ");
+  EXPECT_EQ(session.text_at(17, 5, 39), "Inlet Temp [F]....:  358.435           ");
+  EXPECT_EQ(session.text_at(17, 44, 35), "Viscosity ........:     0.0150 [cp]");
+
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("KALVOR:  PIPING SYSTEM DEFINITION")) << session.dump();
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  // The supplied values fit their fields and leave the defaults' notes alone.
+  ASSERT_TRUE(session.wait_for_text_at(9, 45, " 358.43   {60}")) << session.dump();
+  EXPECT_EQ(session.text_at(11, 45, 15), " .015031  {1.0}");
+  EXPECT_EQ(session.text_at(14, 45, 6), " .3317");
+  enter(2);
+  session.press({"DC"});
+  session.type("50");
+  leave_screen_for("MORA KALVOR RESULTS");
+  ASSERT_TRUE(session.wait_for_text_at(22, 44, "Velocity [f/s]")) << session.dump();
+  EXPECT_TRUE(session.wait_for_text_at(17, 5, "Inlet Temp [F]....:  280.993 ")) << session.dump();
+  EXPECT_EQ(session.text_at(16, 44, 28), "Density [lb/ft^3].:  .117411");
+  EXPECT_EQ(session.text_at(17, 44, 35), "Viscosity ........:     0.0136 [cp]");
+}
+
 TEST_F(CalculationInTerminal, AFluidWithoutFlowRateIsRefusedWithItsMessage) {
   session.type("2");
   leave_screen_for("KALVOR:  FLUID DEFINITION");
