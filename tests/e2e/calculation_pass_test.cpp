@@ -102,6 +102,62 @@ TEST_F(CalculationInTerminal, SteamAtAnotherPressureOnTheNextPassIsSaturatedTher
   EXPECT_EQ(session.text_at(17, 44, 35), "Viscosity ........:     0.0136 [cp]");
 }
 
+// A gas of specific gravity 0.6 at the default 60 F: by the gas law its density is
+// 144 * P * 28.9647 * 0.6 / (1545.35 * (60 + 460)) lb/ft3, 0.311424 at 100 psia and half that,
+// 0.155712, at 50 psia.
+TEST_F(CalculationInTerminal, AGasAtAnotherPressureOnTheNextPassHasItsDensityThere) {
+  session.type("2");
+  enter(3);
+  session.type("200");
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  session.type("2");
+  enter(2);
+  session.type("100");
+  enter(3);
+  session.type("0.6");
+  enter(2);
+  session.type("300");
+  enter();
+  session.type("4");
+  leave_screen_for("MORA KALVOR RESULTS");
+  ASSERT_TRUE(session.wait_for_text_at(16, 44, "Density [lb/ft^3].:  .311424 ")) << session.dump();
+
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("KALVOR:  PIPING SYSTEM DEFINITION")) << session.dump();
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  enter(2);
+  session.press({"BSpace", "BSpace", "BSpace"});
+  session.type("50");
+  leave_screen_for("MORA KALVOR RESULTS");
+  EXPECT_TRUE(session.wait_for_text_at(16, 44, "Density [lb/ft^3].:  .155712 ")) << session.dump();
+}
+
+// A liquid's density follows its specific gravity retyped: 62.37 lb/ft3 for each unit of it.
+TEST_F(CalculationInTerminal, ALiquidsRetypedGravityGivesItsDensity) {
+  session.type("2");
+  enter(3);
+  session.type("200");
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  session.type("1");
+  enter(5);
+  session.type("0.85");
+  enter(2);
+  session.type("100");
+  enter();
+  session.type("1");
+  leave_screen_for("MORA KALVOR RESULTS");
+  ASSERT_TRUE(session.wait_for_text_at(16, 44, "Density [lb/ft^3].:  53.0145 ")) << session.dump();
+
+  session.press({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("KALVOR:  PIPING SYSTEM DEFINITION")) << session.dump();
+  leave_screen_for("KALVOR:  FLUID DEFINITION");
+  enter(5);
+  session.press({"DC"});
+  session.type("0.9");
+  leave_screen_for("MORA KALVOR RESULTS");
+  EXPECT_TRUE(session.wait_for_text_at(16, 44, "Density [lb/ft^3].:  56.133 ")) << session.dump();
+}
+
 TEST_F(CalculationInTerminal, AFluidWithoutFlowRateIsRefusedWithItsMessage) {
   session.type("2");
   leave_screen_for("KALVOR:  FLUID DEFINITION");
