@@ -13,7 +13,7 @@ struct FittingPlace {
   int field_col;
 };
 
-constexpr std::array<FittingPlace, fitting_kind_count> fitting_places = {{
+constexpr std::array<FittingPlace, screen_fitting_kind_count> fitting_places = {{
     {13, 5, 36},
     {14, 5, 36},
     {15, 5, 36},
@@ -75,7 +75,7 @@ constexpr std::array<ScreenField, piping_field_count> piping_fields = [] {
           {"Unit: feet", "Default 0; 1000 if no fittings too", "Typical 200 ft of straight pipe",
            ""}),
   };
-  for (int kind = 0; kind < fitting_kind_count; ++kind) {
+  for (int kind = 0; kind < screen_fitting_kind_count; ++kind) {
     const FittingPlace& place = fitting_places[kind];
     fields[pipe_field_count + kind] = integer_field(
         fitting_kinds[kind].label, place.row, place.label_col, count_width, place.field_col,
