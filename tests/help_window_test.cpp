@@ -20,6 +20,7 @@ namespace {
 // columns inside the frame.
 constexpr int longest_line = 36;
 constexpr int longest_centred_line = 38;
+static_assert(help_line_width == longest_line);
 
 const std::span<const ScreenField> screens[] = {project_fields, piping_fields, manual_pipe_fields,
                                                 fluid_fields};

@@ -4,6 +4,7 @@
 
 namespace {
 
+// A value back to "not given".
 struct NotGiven {
   void operator()(double JobVariables::*value) const { job.*value = 0; }
   void operator()(std::int16_t JobVariables::*value) const { job.*value = 0; }
