@@ -75,17 +75,11 @@ struct ScreenField {
   bool JobVariables::*typed = nullptr;
 };
 
-constexpr ScreenField with_help(ScreenField field, FieldHelp help) {
-  field.help = help;
-  return field;
-}
-
-constexpr ScreenField supplied_by_the_completion(ScreenField field,
-                                                 PropertySource FluidDerivation::*source,
-                                                 bool JobVariables::*typed = nullptr) {
+// Marks a field as one whose value the fluid completion may supply.
+constexpr void supply(ScreenField& field, PropertySource FluidDerivation::*source,
+                      bool JobVariables::*typed = nullptr) {
   field.source = source;
   field.typed = typed;
-  return field;
 }
 
 constexpr ScreenField real_field(std::string_view label, int row, int label_col, int width,
