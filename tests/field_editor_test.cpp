@@ -168,6 +168,8 @@ TEST_F(FieldEditor, DeleteEmptiesTheFieldAndSaysSo) {
        std::vector{delete_key} + typed("1") + enter, 0, "1", FieldChange::typed, "1       "},
       {"letter S", EntryKind::text, 0, "", typed("s") + enter, 0, "S", FieldChange::typed,
        "S       "},
+      {"a character a full field refuses", EntryKind::choice, 0, "1", typed("2") + enter, 0, "1",
+       FieldChange::none, "1"},
       {"choice", EntryKind::choice, 0, "2", std::vector{delete_key} + enter, 0, "",
        FieldChange::cleared, " "},
       {"integer", EntryKind::integer, 0, "", std::vector{delete_key} + enter, 0, "",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "job.h"
+#include "platform/pc_keys.h"
 #include "screens/fluid_screen.h"
 #include "support/attributes.h"
 #include "support/headless.h"
@@ -126,6 +127,36 @@ TEST_F(FluidScreen, EscEndsAtOnceAndTheTextsAreReadAgain) {
   enter_fluid_fields();
   EXPECT_EQ(job.density_lb_ft3, 0) << "letters alone give 0";
   EXPECT_EQ(job.flow_rate, 100);
+}
+
+// The marks of the temperature, the pressure and the viscosity units: set by typing, cleared by
+// Delete, kept by a field passed through; leaving the screen forgets a value without its mark.
+TEST_F(FluidScreen, TypingSetsAFieldsMarkAndDeleteClearsIt) {
+  const PcKey delete_key = PcKey::extended(pc_code::del);
+  const std::vector<PcKey> next = {keys::enter};
+  const std::vector<PcKey> done = {keys::esc};
+  job.inlet_temperature_f = 358.4349808537347;  // supplied by the pass before
+  job.inlet_pressure_psia = 150;
+  job.inlet_pressure_typed = true;
+  job.viscosity_units = "1";  // supplied
+  show_fluid_screen();
+  memory_platform::add_keys(next + next + std::vector{delete_key} + next + next + typed("2") +
+                            std::vector{keys::backspace} + typed("2") + done);
+  EXPECT_NO_THROW(enter_fluid_fields());
+  EXPECT_FALSE(job.inlet_temperature_typed);
+  EXPECT_EQ(job.inlet_temperature_f, 0) << "passed through, so supplied again";
+  EXPECT_FALSE(job.inlet_pressure_typed);
+  EXPECT_EQ(job.inlet_pressure_psia, 0) << "emptied by Delete";
+  EXPECT_TRUE(job.viscosity_units_typed) << "the 2 refused with a beep, the one after taken";
+  EXPECT_EQ(job.viscosity_units, "2");
+
+  show_fluid_screen();
+  memory_platform::add_keys(next + typed("70") + next + typed("50") + done);
+  EXPECT_NO_THROW(enter_fluid_fields());
+  EXPECT_TRUE(job.inlet_temperature_typed);
+  EXPECT_EQ(job.inlet_temperature_f, 70);
+  EXPECT_TRUE(job.inlet_pressure_typed);
+  EXPECT_EQ(job.inlet_pressure_psia, 50);
 }
 
 TEST_F(FluidScreen, AChoiceOutsideItsListIsRefusedWithABeep) {

@@ -20,21 +20,24 @@ void show_text(const FieldCells& field, const Text& field_text) {
   write_in_field(field, field.column, shown.view());
 }
 
-void remove_last_character(const FieldCells& field, Text& field_text) {
-  if (field_text.empty()) return;
+// Each returns whether the text changed.
+bool remove_last_character(const FieldCells& field, Text& field_text) {
+  if (field_text.empty()) return false;
   field_text.pop_back();
   const int col = cursor_col(field, field_text);
   write_in_field(field, col, " ");
   locate(field.row, col);
+  return true;
 }
 
-void add_character(const FieldCells& field, Text& field_text, const Text& key) {
+bool add_character(const FieldCells& field, Text& field_text, const Text& key) {
   if (field_text.size() >= field.width) {
     beep();
-    return;
+    return false;
   }
   field_text += key.view();
   write_in_field(field, cursor_col(field, field_text) - 1, key.view());
+  return true;
 }
 
 }  // namespace
@@ -55,11 +58,9 @@ FieldChange edit_text_field(std::string_view exit_keys, const FieldCells& field,
       change = FieldChange::cleared;
       continue;
     }
-    change = FieldChange::typed;
-    if (exit_key == key_backspace)
-      remove_last_character(field, field_text);
-    else
-      add_character(field, field_text, exit_key);
+    const bool changed = exit_key == key_backspace ? remove_last_character(field, field_text)
+                                                   : add_character(field, field_text, exit_key);
+    if (changed) change = FieldChange::typed;
   }
   set_screen_colour();
   show_text(field, field_text);
