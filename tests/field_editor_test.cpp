@@ -139,8 +139,9 @@ TEST_F(FieldEditor, RealFieldStoresTheDigitsWhenItEnds) {
 }
 
 // Delete empties any field, whatever part of it is being edited; what is typed after it counts as
-// typed. The letter S, whose code the PC gives Delete too, stays a character.
-TEST_F(FieldEditor, DeleteEmptiesTheFieldAndSaysSo) {
+// typed, a key that changes nothing does not. The letter S, whose code the PC gives Delete too,
+// stays a character.
+TEST_F(FieldEditor, SaysWhatTheKeysDidAndDeleteEmptiesTheField) {
   const struct {
     std::string what;
     EntryKind kind;
