@@ -12,19 +12,20 @@ constexpr double percent = 100;
 constexpr CheckFigure no_figure = {nullptr, Q::none, {}, false};
 
 constexpr CheckFigure inlet_pressure = {[](const S& s) { return s.pass.inlet_pressure_psia; },
-                                        Q::absolute_pressure, "#####.#", false};
+                                        Q::absolute_pressure, one_decimal_figure, false};
 constexpr CheckFigure total_pressure_change = {
-    [](const S& s) { return s.figures.total_pressure_change_psi; }, Q::pressure_change, "#####.#",
-    false};
+    [](const S& s) { return s.figures.total_pressure_change_psi; }, Q::pressure_change,
+    one_decimal_figure, false};
 constexpr CheckFigure loss_percent = {
     [](const S& s) { return percent * s.checks.pressure_loss_ratio; }, Q::none, "###", false};
 constexpr CheckFigure isothermal_outlet = {
     [](const S& s) { return s.figures.isothermal_outlet_pressure_psia; }, Q::absolute_pressure,
-    "#####.#", false};
+    one_decimal_figure, false};
 constexpr CheckFigure judged_velocity = {[](const S& s) { return s.checks.judged_velocity_fps; },
-                                         Q::velocity, "#####.#", false};
+                                         Q::velocity, one_decimal_figure, false};
 constexpr CheckFigure erosional_velocity = {
-    [](const S& s) { return s.checks.erosional_velocity_fps; }, Q::velocity, "#####.#", false};
+    [](const S& s) { return s.checks.erosional_velocity_fps; }, Q::velocity, one_decimal_figure,
+    false};
 constexpr CheckFigure liquid_limit = {[](const S&) { return liquid_velocity_limit_fps; },
                                       Q::velocity, "#####.##", true};
 constexpr CheckFigure reynolds = {[](const S& s) { return s.pass.reynolds_number; }, Q::none,

@@ -27,6 +27,9 @@ struct CheckFigure {
   bool drops_trailing_zeros;  // a limit: "15", "4.57"
 };
 
+// The lines' pressures and velocities: one decimal, up to 99999.9.
+inline constexpr std::string_view one_decimal_figure = "#####.#";
+
 struct CheckRule {
   CheckLine line;
   CheckLevel level;

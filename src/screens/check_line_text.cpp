@@ -24,9 +24,8 @@ Text compact(double value, std::string_view numeric_template) {
 }
 
 // A figure of the line in a unit system, its unit after it.
-Text figure_text(const CheckFigure& figure, const CheckSubject& subject, UnitSystem system) {
-  Text text =
-      compact(in_system(figure.quantity, figure.value(subject), system), figure.numeric_template);
+Text figure_text(const CheckFigure& figure, double us_value, UnitSystem system) {
+  Text text = compact(in_system(figure.quantity, us_value, system), figure.numeric_template);
   if (figure.drops_trailing_zeros) {
     while (text.view().ends_with('0')) text.pop_back();
     if (text.view().ends_with('.')) text.pop_back();
@@ -51,7 +50,8 @@ Text check_line_text(const CheckResults& checks, const JobVariables& pass,
   const CheckFigure* figure = rule.figures.data();
   for (const char c : rule.text) {
     if (c == '@') {
-      text += figure_text(*figure++, subject, system).view();
+      text += figure_text(*figure, figure->value(subject), system).view();
+      ++figure;
     } else {
       text += c;
     }
@@ -60,5 +60,7 @@ Text check_line_text(const CheckResults& checks, const JobVariables& pass,
 }
 
 Text check_line_pressure(double psia, UnitSystem system) {
-  return LineFigures(system).pressure(psia);
+  constexpr CheckFigure pressure = {nullptr, Quantity::absolute_pressure, one_decimal_figure,
+                                    false};
+  return figure_text(pressure, psia, system);
 }
