@@ -15,26 +15,28 @@ namespace {
 // Byte by byte: most cells have no blanks, and a search of a set of characters costs a call for
 // each byte.
 std::string_view trimmed(std::string_view cell) {
-  while (!cell.empty() && is_blank(cell.front())) cell.remove_prefix(1);
-  while (!cell.empty() && is_blank(cell.back())) cell.remove_suffix(1);
-  return cell;
+  std::size_t begin = 0;
+  std::size_t end = cell.size();
+  while (begin < end && is_blank(cell[begin])) ++begin;
+  while (end > begin && is_blank(cell[end - 1])) --end;
+  return {cell.data() + begin, end - begin};
 }
 
-// A cell's column as the row's unit system names and converts it.
+// A cell's column as the row's unit system names and converts it; the name only a refusal needs.
 struct CellColumn {
   const InputColumn& column;
-  std::string_view name;
+  UnitSystem system;
   // Under SI, the conversion of a column with an SI form; null when the value is the same.
   const SiConversion* si;
 };
 
 CellColumn cell_column(const InputColumn& column, UnitSystem system) {
   const bool si = system == UnitSystem::si && !column.note.si.name.empty();
-  return {column, name_of(column.note, system), si ? &conversion_of(column.note) : nullptr};
+  return {column, system, si ? &conversion_of(column.note) : nullptr};
 }
 
 Text refusal(const CellColumn& c, std::string_view what) {
-  Text reason(c.name);
+  Text reason(name_of(c.column.note, c.system));
   reason += ' ';
   reason += what;
   return reason;

@@ -99,14 +99,12 @@ void RowPlan::add(std::string_view name, Cell cell) {
   put(name);
   name_end_[count_] = used_;
   if (format_ == BatchFormat::jsonl) put("\":");
+  lead_end_[count_] = format_ == BatchFormat::csv ? name_begin_[count_] : used_;
   ++count_;
-  lead_begin_[count_] = used_;
 }
 
 std::string_view RowPlan::lead(std::size_t cell) const {
-  const std::size_t begin = lead_begin_[cell];
-  const std::size_t end = format_ == BatchFormat::csv ? name_begin_[cell] : lead_begin_[cell + 1];
-  return {leads_.data() + begin, end - begin};
+  return {leads_.data() + lead_begin_[cell], lead_end_[cell] - lead_begin_[cell]};
 }
 
 std::string_view RowPlan::name(std::size_t cell) const {

@@ -61,8 +61,9 @@ class RowPlan {
   UnitSystem system_;
   std::size_t count_ = 0;
   std::array<Cell, most_cells> cells_{};
-  // Cell i's lead is leads_[lead_begin_[i], name_begin_[i] + name size + key end).
-  std::array<std::size_t, most_cells + 1> lead_begin_{};
+  // Cell i's lead is leads_[lead_begin_[i], lead_end_[i]); its name lies within it.
+  std::array<std::size_t, most_cells> lead_begin_{};
+  std::array<std::size_t, most_cells> lead_end_{};
   std::array<std::size_t, most_cells> name_begin_{};
   std::array<std::size_t, most_cells> name_end_{};
   std::array<char, most_cells * 48> leads_{};

@@ -44,12 +44,6 @@ bool input_ready(int descriptor) {
 
 }  // namespace
 
-std::string_view CsvReader::cell(std::size_t index) const {
-  if (index >= cell_count_) return {};
-  const std::size_t begin = index == 0 ? 0 : cell_end_[index - 1];
-  return {text_.data() + begin, cell_end_[index] - begin};
-}
-
 CsvStep CsvReader::next() {
   if (error_ != CsvError::none) return CsvStep::error;
   if (input_ended_) return CsvStep::end;

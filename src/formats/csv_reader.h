@@ -48,7 +48,11 @@ class CsvReader {
   using BeforeWaiting = void (*)(void* context);
   void call_before_waiting(BeforeWaiting call, void* context);
   std::size_t cell_count() const { return cell_count_; }
-  std::string_view cell(std::size_t index) const;
+  std::string_view cell(std::size_t index) const {
+    if (index >= cell_count_) return {};
+    const std::size_t begin = index == 0 ? 0 : cell_end_[index - 1];
+    return {text_.data() + begin, cell_end_[index] - begin};
+  }
   // 1-based line on which the current record starts.
   long record_line() const { return record_line_; }
 
