@@ -14,6 +14,7 @@
 #include "cases/column_help.h"
 #include "driver/program.h"
 #include "formats/write_failure.h"
+#include "sizing/economic_options.h"
 #include "sizing/size_columns.h"
 
 namespace {
@@ -269,6 +270,7 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   add_limit_options(size, size_limits, size_limit_texts);
   CLI::Option* size_units =
       add_units_option(size, units, "Columns and limits in US customary or SI units (default us)");
+  add_economic_options(*size, line.size_options.economics);
   size->add_option("FILE", line.batch_input, "The case file; - or none reads standard input")
       ->type_name("");
 
@@ -335,6 +337,9 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
         take_limits(size_limits, line.units, line.size_options.max_velocity_fps,
                     line.size_options.max_loss_per_100_ft_psi);
     if (!refused.empty()) return usage_error(refused, err);
+    const std::string economics =
+        take_economic_options(*size, line.units, line.size_options.economics);
+    if (!economics.empty()) return usage_error(economics, err);
     line.size_options.units = line.units;
     line.action = CommandLine::Action::size;
   }

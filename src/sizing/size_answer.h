@@ -6,6 +6,7 @@
 #include "cases/case_file.h"
 #include "cases/output_columns.h"
 #include "formats/text_out.h"
+#include "sizing/size_economics.h"
 
 struct SizeAnswer {
   long case_number;            // 1-based
@@ -15,7 +16,8 @@ struct SizeAnswer {
   bool whole_case_refused;     // one row for the case; its marks are empty
   bool meets_limits;
   bool smallest_meeting;
-  const CaseUnits* units;  // of the case's row
+  const CaseUnits* units;                    // of the case's row
+  const SizeEconomics* economics = nullptr;  // a computed size's, only in an economic sizing
 };
 
 // How a computed size stands against the limits.

@@ -30,6 +30,18 @@ constexpr Columns listed = {{
     {"meets_limits", SizeCell::meets_limits, "yes or no; empty for a refused case"},
     {"smallest_meeting", SizeCell::smallest_meeting,
      "yes on the case's first row that meets the limits; empty for a refused case"},
+    {"installed_cost", SizeCell::installed_cost,
+     "with --economic: the pipe's cost per ft times the straight length",
+     "with --economic: the pipe's cost per m times the straight length"},
+    {"annual_capital_cost", SizeCell::annual_capital_cost,
+     "with --economic: the installed cost times the capital recovery factor, a year"},
+    {"annual_energy_cost", SizeCell::annual_energy_cost,
+     "with --economic: the power to drive the flow, kW, times hours times price"},
+    {"total_annual_cost", SizeCell::total_annual_cost,
+     "with --economic: the capital cost plus the energy cost, a year"},
+    {"least_cost", SizeCell::least_cost,
+     "with --economic: yes on the size with the least total cost that meets the limits; empty "
+     "for steam and a refused case"},
 }};
 
 Columns resolved() {
@@ -45,9 +57,10 @@ Columns resolved() {
 
 }  // namespace
 
-std::span<const SizeColumn, size_column_count> size_columns() {
+std::span<const SizeColumn> size_columns(bool economic) {
   static const Columns columns = resolved();
-  return columns;
+  const std::span<const SizeColumn> all = columns;
+  return economic ? all : all.first(size_column_count - economic_size_column_count);
 }
 
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {
@@ -63,7 +76,7 @@ using Help = std::array<ColumnHelp, size_column_count>;
 Help help_in(UnitSystem system) {
   Help lines{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const SizeColumn& column = size_columns()[i];
+    const SizeColumn& column = size_columns(true)[i];
     const bool si = system == UnitSystem::si && !column.si_meaning.empty();
     const std::string_view meaning = si ? column.si_meaning : column.meaning;
     lines[i] = {name_in(column, system),

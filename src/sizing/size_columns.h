@@ -11,7 +11,20 @@
 #include "cases/column_help.h"
 #include "cases/output_columns.h"
 
-enum class SizeCell { case_number, input, result, status, message, meets_limits, smallest_meeting };
+enum class SizeCell {
+  case_number,
+  input,
+  result,
+  status,
+  message,
+  meets_limits,
+  smallest_meeting,
+  installed_cost,
+  annual_capital_cost,
+  annual_energy_cost,
+  total_annual_cost,
+  least_cost,
+};
 
 struct SizeColumn {
   std::string_view name;
@@ -30,12 +43,15 @@ constexpr SizeColumn result_size_column(ResultColumn id) {
   return column;
 }
 
-constexpr std::size_t size_column_count = 19;
+// Every column, the economic ones last.
+constexpr std::size_t size_column_count = 24;
+constexpr std::size_t economic_size_column_count = 5;
 
-std::span<const SizeColumn, size_column_count> size_columns();
+// The columns of a run, the economic ones only with economic.
+std::span<const SizeColumn> size_columns(bool economic = false);
 // A column's name in a unit system: that of its input or result column there.
 std::string_view name_in(const SizeColumn& column, UnitSystem system);
-// The columns' names with their meanings or units.
+// Every column's name with its meaning or unit.
 std::span<const ColumnHelp> size_column_help(UnitSystem system = UnitSystem::us);
 // How a sizing run reads its case file and judges its sizes, in a unit system.
 std::string size_notes_text(UnitSystem system);

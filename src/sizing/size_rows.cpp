@@ -1,9 +1,14 @@
 #include "sizing/size_rows.h"
 
 #include "cases/row_writer.h"
+#include "formats/csv_reader.h"
 #include "sizing/size_columns.h"
 
 namespace {
+
+// A row holds at most one cell per column, each at most a case cell's bytes, escaped in JSON as
+// \uXXXX per byte at worst, with its key: the bound of the rows an economic sizing holds.
+constexpr std::size_t most_row_bytes = size_column_count * (6 * csv_max_cell_bytes + 64);
 
 std::string_view yes_or_no(bool yes) {
   return yes ? "yes" : "no";
@@ -42,10 +47,29 @@ void write_computed_cell(RowWriter& row, const SizeColumn& column, const SizeAns
     case SizeCell::status:
       row.plain_text(name, text_of(level_of(outcome.checks.line)));
       return;
+    case SizeCell::message:
+      if (answer.economics != nullptr) {
+        row.text(name, cost_gap_text(answer.economics->gap));
+        return;
+      }
+      row.nothing(name);
+      return;
     default:
       row.nothing(name);
       return;
   }
+}
+
+// A cost cell; empty when the size has no costs.
+void write_cost_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answer) {
+  const SizeEconomics* economics = answer.economics;
+  if (economics == nullptr || economics->gap != CostGap::none) return row.nothing(column.name);
+  const AnnualCosts& costs = economics->costs;
+  const double cost = column.cell == SizeCell::installed_cost        ? costs.installed
+                      : column.cell == SizeCell::annual_capital_cost ? costs.capital
+                      : column.cell == SizeCell::annual_energy_cost  ? costs.energy
+                                                                     : costs.total;
+  row.number(column.name, cost);
 }
 
 void write_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answer) {
@@ -60,6 +84,14 @@ void write_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answ
       row.text(column.name, answer.whole_case_refused ? std::string_view() : yes_or_no(yes));
       return;
     }
+    case SizeCell::installed_cost:
+    case SizeCell::annual_capital_cost:
+    case SizeCell::annual_energy_cost:
+    case SizeCell::total_annual_cost:
+      write_cost_cell(row, column, answer);
+      return;
+    case SizeCell::least_cost:
+      return;  // written when the case ends
     default:
       break;
   }
@@ -70,12 +102,39 @@ void write_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answ
   }
 }
 
+// The least_cost cell and the row's end: yes, no, or empty for a refused case.
+void end_held_row(TextOut& out, BatchFormat format, std::string_view least_cost) {
+  if (format == BatchFormat::csv) {
+    out.put(',');
+    out.put(least_cost);
+    out.put('\n');
+    return;
+  }
+  out.put(",\"least_cost\":");
+  if (least_cost.empty()) {
+    out.put("null");
+  } else {
+    out.put('"');
+    out.put(least_cost);
+    out.put('"');
+  }
+  out.put("}\n");
+}
+
 }  // namespace
+
+SizeRows::SizeRows(BatchFormat format, UnitSystem system, bool economic)
+    : format_(format),
+      system_(system),
+      economic_(economic),
+      held_storage_(economic ? most_pipe_sizes * most_row_bytes : 0) {
+  held_.emplace(held_storage_);
+}
 
 void SizeRows::start(TextOut& out) {
   if (format_ != BatchFormat::csv) return;
   bool first = true;
-  for (const SizeColumn& column : size_columns()) {
+  for (const SizeColumn& column : size_columns(economic_)) {
     if (!first) out.put(',');
     first = false;
     out.put(name_in(column, system_));
@@ -84,7 +143,35 @@ void SizeRows::start(TextOut& out) {
 }
 
 void SizeRows::answer(const SizeAnswer& answer, TextOut& out) {
-  RowWriter row(out, format_);
-  for (const SizeColumn& column : size_columns()) write_cell(row, column, answer);
-  row.finish();
+  if (!economic_) {
+    RowWriter row(out, format_);
+    for (const SizeColumn& column : size_columns()) write_cell(row, column, answer);
+    row.finish();
+    return;
+  }
+  RowWriter row(*held_, format_);
+  for (const SizeColumn& column : size_columns(true)) write_cell(row, column, answer);
+  if (answer.economics != nullptr)
+    least_cost_.offer(rows_held_, *answer.economics, answer.meets_limits);
+  // A refused case, and a steam line, which is not sized by cost, choose no size.
+  no_choice_ = no_choice_ || answer.whole_case_refused ||
+               (answer.economics != nullptr && answer.economics->gap == CostGap::steam);
+  row_ends_[static_cast<std::size_t>(rows_held_++)] = held_->text().size();
+}
+
+void SizeRows::end_case(TextOut& out) {
+  if (!economic_) return;
+  const std::string_view held = held_->text();
+  std::size_t begin = 0;
+  for (int i = 0; i < rows_held_; ++i) {
+    const std::size_t end = row_ends_[static_cast<std::size_t>(i)];
+    out.put(held.substr(begin, end - begin));
+    end_held_row(out, format_,
+                 no_choice_ ? std::string_view() : yes_or_no(i == least_cost_.index()));
+    begin = end;
+  }
+  held_.emplace(held_storage_);
+  rows_held_ = 0;
+  no_choice_ = false;
+  least_cost_.reset();
 }

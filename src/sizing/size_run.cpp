@@ -91,7 +91,13 @@ class SizeAnswers final : public CaseAnswers {
         const bool meets = meets_limits(outcome, options_);
         const LimitsMet limits =
             !meets ? LimitsMet::no : (met ? LimitsMet::yes : LimitsMet::first_of_the_case);
-        writer_.answer(computed_size(case_number_, outcome, limits, units_), out);
+        SizeAnswer answer = computed_size(case_number_, outcome, limits, units_);
+        SizeEconomics economics;
+        if (options_.economics.asked) {
+          economics = size_economics(outcome, size_in, schedule, options_.economics);
+          answer.economics = &economics;
+        }
+        writer_.answer(answer, out);
         met = met || meets;
         continue;
       }
@@ -134,11 +140,11 @@ class SizeAnswers final : public CaseAnswers {
 template <typename Run>
 int with_writer(const SizeOptions& options, Run run) {
   if (options.format == SizeFormat::table) {
-    SizeTable table(options.units);
+    SizeTable table(options.units, options.economics.asked);
     return run(table);
   }
   SizeRows rows(options.format == SizeFormat::jsonl ? BatchFormat::jsonl : BatchFormat::csv,
-                options.units);
+                options.units, options.economics.asked);
   return run(rows);
 }
 

@@ -6,6 +6,7 @@
 
 #include "formats/cell_text.h"
 #include "formats/utf8_text.h"
+#include "job.h"
 #include "model/quantities.h"
 #include "sizing/size_columns.h"
 
@@ -46,6 +47,10 @@ constexpr std::array<TableColumn, size_table_column_count> table_columns = {{
     {"outlet_pressure_psia", {"Outlet P", {}, 0}, {"Outlet P", {}, 0}, Quantity::absolute_pressure},
     {"status", {"Check", "", as_text}, {"Check", "", as_text}},
     {"meets_limits", {"Meets", "", as_text}, {"Meets", "", as_text}},
+    {"installed_cost", {"Installed", "", 2}, {"Installed", "", 2}},
+    {"annual_capital_cost", {"Capital", "a year", 2}, {"Capital", "a year", 2}},
+    {"annual_energy_cost", {"Energy", "a year", 2}, {"Energy", "a year", 2}},
+    {"total_annual_cost", {"Total", "a year", 2}, {"Total", "a year", 2}},
 }};
 
 Labels labels_of(const TableColumn& column, UnitSystem system) {
@@ -58,13 +63,15 @@ Labels labels_of(const TableColumn& column, UnitSystem system) {
 constexpr std::string_view column_gap = "  ";
 constexpr std::string_view empty_figure = "-";
 constexpr std::string_view smallest_mark = "<- smallest that meets the limits";
+constexpr std::string_view least_cost_mark = "<- least cost";
+constexpr std::string_view both_marks = "<- smallest that meets the limits, least cost";
 
 using ShownColumns = std::array<const SizeColumn*, size_table_column_count>;
 
 // Every table column shows a size column, found once.
 ShownColumns shown_columns() {
   ShownColumns shown{};
-  const auto columns = size_columns();
+  const auto columns = size_columns(true);
   for (std::size_t i = 0; i < shown.size(); ++i)
     shown[i] = &*std::find_if(columns.begin(), columns.end(), [&](const SizeColumn& column) {
       return column.name == table_columns[i].size_column;
@@ -104,8 +111,20 @@ double input_number(const InputColumn& column, int decimals, UnitSystem system) 
   return to_si(conversion_of(column.note), us_value);
 }
 
-std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, bool meets,
-                          UnitSystem system) {
+// A cost, or the empty figure of a size without costs.
+std::string cost_cell(SizeCell cell, const SizeEconomics* economics) {
+  if (economics == nullptr || economics->gap != CostGap::none) return std::string(empty_figure);
+  const AnnualCosts& costs = economics->costs;
+  constexpr int cents = 2;
+  return figure(cell == SizeCell::installed_cost        ? costs.installed
+                : cell == SizeCell::annual_capital_cost ? costs.capital
+                : cell == SizeCell::annual_energy_cost  ? costs.energy
+                                                        : costs.total,
+                cents);
+}
+
+std::string computed_cell(std::size_t table_index, const SizeAnswer& answer, UnitSystem system) {
+  const PassOutcome& outcome = *answer.outcome;
   const SizeColumn& column = size_column_of(table_index);
   const int decimals = labels_of(table_columns[table_index], system).decimals;
   switch (column.cell) {
@@ -118,8 +137,10 @@ std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, b
     }
     case SizeCell::status:
       return std::string(text_of(level_of(outcome.checks.line)));
+    case SizeCell::meets_limits:
+      return answer.meets_limits ? "yes" : "no";
     default:
-      return meets ? "yes" : "no";
+      return cost_cell(column.cell, answer.economics);
   }
 }
 
@@ -133,6 +154,11 @@ std::string refused_cell(std::size_t table_index, const CellsByColumn& given) {
       return "refused";
     case SizeCell::meets_limits:
       return "no";
+    case SizeCell::installed_cost:
+    case SizeCell::annual_capital_cost:
+    case SizeCell::annual_energy_cost:
+    case SizeCell::total_annual_cost:
+      return std::string(empty_figure);
     default:
       return {};
   }
@@ -178,9 +204,9 @@ std::string heading_of_cells(long case_number, const CellsByColumn& given) {
 // The cells of a line in their columns, blanks at its end left out.
 void put_line(TextOut& out, const std::array<std::string, size_table_column_count>& cells,
               const std::array<std::size_t, size_table_column_count>& widths, std::string_view note,
-              UnitSystem system) {
+              UnitSystem system, std::size_t count) {
   std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) line += column_gap;
     const bool left = labels_of(table_columns[i], system).decimals == as_text;
     const std::string padding(widths[i] - cells[i].size(), ' ');
@@ -195,7 +221,25 @@ void put_line(TextOut& out, const std::array<std::string, size_table_column_coun
   out.put('\n');
 }
 
+// The screening estimate of the case's optimum inside diameter, from its first pass's flow and
+// density, which every size shares.
+std::string rule_of_thumb_line(UnitSystem system) {
+  const double diameter_in = screening_optimum_diameter_in(job.flow_rate_cfs, job.density_lb_ft3);
+  const UnitWords& words = words_in(Quantity::diameter, system);
+  return "Rule of thumb (Peters and Timmerhaus, turbulent flow): an inside diameter of about " +
+         figure(in_system(Quantity::diameter, diameter_in, system), words.decimals) + ' ' +
+         std::string(words.symbol) + ".\n";
+}
+
 }  // namespace
+
+std::string_view SizeTable::note_of(std::size_t index) const {
+  const Line& line = lines_[index];
+  const bool least = static_cast<int>(index) == least_cost_.index();
+  if (line.smallest_meeting) return least ? both_marks : smallest_mark;
+  if (least) return least_cost_mark;
+  return line.note;
+}
 
 void SizeTable::answer(const SizeAnswer& answer, TextOut&) {
   if (answer.whole_case_refused) {
@@ -206,11 +250,15 @@ void SizeTable::answer(const SizeAnswer& answer, TextOut&) {
   // A size's pass, refused or not, has the case's cells in the job.
   if (lines_.empty()) heading_ = heading_of_pass(answer.case_number, *answer.units);
   Line line;
-  for (std::size_t i = 0; i < table_columns.size(); ++i)
-    line.cells[i] = answer.outcome != nullptr
-                        ? computed_cell(i, *answer.outcome, answer.meets_limits, system_)
-                        : refused_cell(i, *answer.given);
-  if (answer.smallest_meeting) line.note = smallest_mark;
+  for (std::size_t i = 0; i < column_count(); ++i)
+    line.cells[i] = answer.outcome != nullptr ? computed_cell(i, answer, system_)
+                                              : refused_cell(i, *answer.given);
+  line.smallest_meeting = answer.smallest_meeting;
+  if (answer.economics != nullptr) {
+    least_cost_.offer(static_cast<int>(lines_.size()), *answer.economics, answer.meets_limits);
+    line.note = cost_gap_text(answer.economics->gap);
+    if (lines_.empty()) rule_of_thumb_ = rule_of_thumb_line(system_);
+  }
   if (answer.outcome == nullptr) line.note = answer.refusal;
   any_meets_ = any_meets_ || answer.meets_limits;
   lines_.push_back(std::move(line));
@@ -229,17 +277,21 @@ void SizeTable::end_case(TextOut& out) {
     std::array<std::string, size_table_column_count> names;
     std::array<std::string, size_table_column_count> units;
     std::array<std::size_t, size_table_column_count> widths{};
-    for (std::size_t i = 0; i < table_columns.size(); ++i) {
+    for (std::size_t i = 0; i < column_count(); ++i) {
       names[i] = labels_of(table_columns[i], system_).name;
       units[i] = labels_of(table_columns[i], system_).unit;
       widths[i] = std::max(names[i].size(), units[i].size());
       for (const Line& line : lines_) widths[i] = std::max(widths[i], line.cells[i].size());
     }
-    put_line(out, names, widths, {}, system_);
-    put_line(out, units, widths, {}, system_);
-    for (const Line& line : lines_) put_line(out, line.cells, widths, line.note, system_);
+    put_line(out, names, widths, {}, system_, column_count());
+    put_line(out, units, widths, {}, system_, column_count());
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      put_line(out, lines_[i].cells, widths, note_of(i), system_, column_count());
     if (!any_meets_) out.put("No size meets the limits.\n");
+    out.put(rule_of_thumb_);
   }
+  rule_of_thumb_.clear();
+  least_cost_.reset();
   heading_.clear();
   case_refusal_.clear();
   lines_.clear();
