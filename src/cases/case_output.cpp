@@ -3,31 +3,8 @@
 #include "cases/case_cells.h"
 #include "cases/output_columns.h"
 #include "cases/row_writer.h"
-#include "formats/csv_reader.h"
-#include "utf8.h"
 
 namespace {
-
-// A cell as a refused row echoes it: a control character becomes U+FFFD, as bytes that are not
-// UTF-8 do when written, so that the echo holds nothing a terminal would act on.
-class EchoedCell {
- public:
-  explicit EchoedCell(std::string_view cell) {
-    for (const char c : cell.substr(0, csv_max_cell_bytes)) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20 || byte == 0x7F) {
-        for (const char r : utf8_replacement_character) bytes_[length_++] = r;
-      } else {
-        bytes_[length_++] = c;
-      }
-    }
-  }
-  std::string_view view() const { return {bytes_, length_}; }
-
- private:
-  char bytes_[csv_max_cell_bytes * utf8_replacement_character.size()];
-  std::size_t length_ = 0;
-};
 
 // In JSON Lines a number column's value is a number, or null, in a refused row too.
 bool is_number_column(const InputColumn& column) {
@@ -72,7 +49,7 @@ void write_refused_row(TextOut& out, BatchFormat format, std::span<const std::st
     const std::string_view name = words_of(inputs[i].note, system).name;
     double value = 0;
     if (format == BatchFormat::csv || !is_number_column(inputs[i])) {
-      row.text(name, EchoedCell(cells[i]).view());
+      row.text(name, cells[i]);
     } else if (number_of_cell(cells[i], value)) {
       row.number(name, value);
     } else {
