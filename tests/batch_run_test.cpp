@@ -296,6 +296,14 @@ TEST(BatchRun, ATooLongCellRefusesItsRowAloneAndNumbersMayBeWiderThanTheirFields
   const BatchOutcome number = run_batch_on("other_k," + water_columns + "\n" +
                                            std::string(300, '1') + "," + water_cells + "\n");
   EXPECT_EQ(rows_of(number.out).at(0).at("message"), "other_k IS LONGER THAN 255 CHARACTERS");
+  // Blanks count: a cut cell's first digits are never taken for its number.
+  for (const std::size_t blanks : {250, 300}) {
+    const BatchOutcome spaced =
+        run_batch_on("fluid_type,nominal_size_in,flow,flow_units,length_ft\n1,2,100,GPM," +
+                     std::string(blanks, ' ') + "1000000\n");
+    EXPECT_EQ(spaced.status, batch_some_refused) << blanks;
+    EXPECT_EQ(rows_of(spaced.out).at(0).at("message"), "length_ft IS LONGER THAN 255 CHARACTERS");
+  }
 }
 
 // Every input column, each given a value no other column has, reads back under its own name: a
