@@ -7,6 +7,7 @@
 
 #include "batch/batch_run.h"
 #include "cli/command_line.h"
+#include "platform/platform.h"
 #include "record/record.h"
 #include "report/report_run.h"
 #include "sizing/size_run.h"
@@ -30,6 +31,8 @@ int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
     std::fputs("kalvor: standard input and output must be a terminal\n", stderr);
     return exit_usage_error;
   }
+  // Before the record, so that a refused terminal leaves no record file behind.
+  if (!platform_terminal_usable()) return exit_usage_error;
   if (command.record.file.empty()) return run_interactive();
   const std::string refusal = start_record(command.record.file, command.units);
   if (!refusal.empty()) {
