@@ -11,6 +11,8 @@ constexpr std::array<NamedChoice<BatchFormat>, 2> formats = {
     {{"csv", BatchFormat::csv}, {"jsonl", BatchFormat::jsonl}}};
 
 constexpr const char* exit_statuses =
+    "Every output shows a text with U+FFFD for control characters, bytes that are\n"
+    "not UTF-8, the line and paragraph separators and the bidirectional controls.\n"
     "Exit status: 0 every row computed, 1 a row refused, 2 bad input, usage or\n"
     "output that cannot be written (the first write that fails ends the run).\n"
     "\n";

@@ -22,7 +22,7 @@ constexpr LimitTexts limit_texts = {
 }  // namespace
 
 void add_report_options(CLI::App& report, ReportOptions& options) {
-  report.add_option("--title", options.title, "The document's title")
+  report.add_option("--title", options.title, "The document's title, not empty")
       ->type_name("TEXT")
       ->check(not_empty);
   add_limit_options(report, limit_texts);
