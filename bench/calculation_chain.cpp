@@ -1,6 +1,6 @@
-// The calculation steps of one pass, from the fluid property derivation to the losses. Every
-// operator new in the program is counted, so a pass that allocates shows up in the counter and
-// fails the benchmark.
+// The calculation steps of one pass, from the fluid property derivation to the losses, under each
+// friction and fittings method. Every operator new in the program is counted, so a pass that
+// allocates shows up in the counter and fails the benchmark.
 #include <benchmark/benchmark.h>
 
 #include "job.h"
@@ -17,8 +17,10 @@ void run_chain() {
 }
 
 // 100 GPM of water through 1000 ft of 2-inch pipe with two gate valves and four elbows.
-void define_job(double nominal_pipe_size_in) {
+void define_job(double nominal_pipe_size_in, FrictionMethod friction, FittingsMethod fittings) {
   job = JobVariables{};
+  job.friction_method = friction;
+  job.fittings_method = fittings;
   job.nominal_pipe_size_in = nominal_pipe_size_in;
   job.pipe_inside_diameter_in = 2.067;
   job.absolute_roughness_ft = 0.00015;
@@ -32,10 +34,12 @@ void define_job(double nominal_pipe_size_in) {
   job.flow_units = "1";
 }
 
-void measure_chain(benchmark::State& state, double nominal_pipe_size_in) {
+void measure_chain(benchmark::State& state, double nominal_pipe_size_in,
+                   FrictionMethod friction = FrictionMethod::classic,
+                   FittingsMethod fittings = FittingsMethod::crane) {
   tables = BuiltInTables{};
   load_built_in_tables();
-  define_job(nominal_pipe_size_in);
+  define_job(nominal_pipe_size_in, friction, fittings);
   const long before = allocation_count();
   for (auto _ : state) {
     run_chain();
@@ -56,8 +60,19 @@ void BM_CalculationChainManualPipe(benchmark::State& state) {
   measure_chain(state, 0);
 }
 
+// Colebrook-White solved exactly instead of the classic bisection.
+void BM_CalculationChainColebrook(benchmark::State& state) {
+  measure_chain(state, 2.0, FrictionMethod::colebrook);
+}
+
+void BM_CalculationChainColebrook3K(benchmark::State& state) {
+  measure_chain(state, 2.0, FrictionMethod::colebrook, FittingsMethod::three_k);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CalculationChain);
 BENCHMARK(BM_CalculationChainManualPipe);
+BENCHMARK(BM_CalculationChainColebrook);
+BENCHMARK(BM_CalculationChainColebrook3K);
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 // shows the values of the pass before. A test resets all of them with `job = JobVariables{}`.
 #include <cstdint>
 
+#include "calculation_methods.h"
 #include "text.h"
 
 struct JobVariables {
@@ -27,7 +28,9 @@ struct JobVariables {
   Text manual_id_text;
   Text manual_wall_text;
 
-  // Fittings: counts of the fourteen kinds, and the K of the "other" one.
+  // Fittings: counts of the kinds, the K of the "other" one and a control valve's flow
+  // coefficient (US gpm at 1 psi; 0 for none). The last two counts and the Cv only a case file
+  // gives.
   std::int16_t gate_valve_count = 0;
   std::int16_t globe_valve_count = 0;
   std::int16_t angle_valve_count = 0;
@@ -43,6 +46,9 @@ struct JobVariables {
   std::int16_t flush_entrance_count = 0;
   std::int16_t other_fitting_count = 0;
   double other_fitting_k = 0;
+  std::int16_t elbow_45_count = 0;
+  std::int16_t pipe_exit_count = 0;
+  double control_valve_cv = 0;
 
   // Fluid. Unit choices are one-character texts exactly as typed; 0 means "not given".
   Text fluid_type;  // "1" liquid, "2" gas, "3" steam, or empty
@@ -68,6 +74,10 @@ struct JobVariables {
   bool temperature_given = false;
   bool roughness_given = false;
 
+  // The methods the pass's steps follow; the defaults are the screens' own.
+  FrictionMethod friction_method = FrictionMethod::classic;
+  FittingsMethod fittings_method = FittingsMethod::crane;
+
   // Derived.
   double kinematic_viscosity_cst = 0;
   double kinematic_viscosity_ft2_s = 0;
@@ -76,7 +86,11 @@ struct JobVariables {
   double velocity_fps = 0;
   double reynolds_number = 0;
   double friction_factor = 0;  // Darcy
+  // The K tables' row of the pipe's size; beyond the rows' sizes the row of the nearest one, its
+  // Crane K scaled by the ratio of the two sizes' fully turbulent factors (1 within them).
   std::int16_t fitting_size_index = 0;
+  double fitting_size_in = 0;  // the nominal size the K values are for
+  double fitting_k_scale = 1;
   double total_equivalent_length_ft = 0;
   double friction_head_ft = 0;
   double pressure_loss_psi = 0;

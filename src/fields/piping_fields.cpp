@@ -13,7 +13,7 @@ struct FittingPlace {
   int field_col;
 };
 
-constexpr std::array<FittingPlace, fitting_kind_count> fitting_places = {{
+constexpr std::array<FittingPlace, screen_fitting_kind_count> fitting_places = {{
     {13, 5, 36},
     {14, 5, 36},
     {15, 5, 36},
@@ -59,7 +59,7 @@ constexpr std::array<ScreenField, piping_field_count> piping_fields = [] {
                   .rule = CellRule::not_negative,
                   .si = {"length_m", "m", "0; 304.8 m (1000 ft) in all if no fittings", ft_to_m}}),
   };
-  for (int kind = 0; kind < fitting_kind_count; ++kind) {
+  for (int kind = 0; kind < screen_fitting_kind_count; ++kind) {
     const FittingPlace& place = fitting_places[kind];
     fields[pipe_field_count + kind] = integer_field(
         fitting_kinds[kind].label, place.row, place.label_col, count_width, place.field_col,

@@ -34,7 +34,15 @@ bool loses_more_than_its_inlet_pressure(const ResultsFigures& figures) {
          figures.outlet_pressure_psia <= 0;
 }
 
-CheckLine line_of(const CheckResults& checks, const ResultsFigures& figures) {
+// The fixed Crane K hold for turbulent flow only; the methods with a Reynolds term hold in laminar.
+bool laminar_through_fittings(const JobVariables& pass, const CheckResults& checks,
+                              const ResultsFigures& figures) {
+  return checks.flow_regime == FlowRegime::laminar && figures.fittings_equivalent_length_ft > 0 &&
+         !holds_in_laminar_flow(pass.fittings_method);
+}
+
+CheckLine line_of(const JobVariables& pass, const CheckResults& checks,
+                  const ResultsFigures& figures) {
   if (loses_more_than_its_inlet_pressure(figures)) return CheckLine::loss_above_inlet_pressure;
   switch (checks.compressibility) {
     case Compressibility::choked:
@@ -50,8 +58,7 @@ CheckLine line_of(const CheckResults& checks, const ResultsFigures& figures) {
   if (checks.velocity_check == VelocityCheck::above_liquid_limit)
     return CheckLine::above_liquid_limit;
   if (checks.flow_regime == FlowRegime::critical) return CheckLine::critical_zone;
-  if (checks.flow_regime == FlowRegime::laminar && figures.fittings_equivalent_length_ft > 0)
-    return CheckLine::laminar_through_fittings;
+  if (laminar_through_fittings(pass, checks, figures)) return CheckLine::laminar_through_fittings;
   return CheckLine::none;
 }
 
@@ -81,7 +88,7 @@ CheckResults check_results(const JobVariables& pass, const ResultsFigures& figur
     checks.compressibility = compressibility_of(checks.pressure_loss_ratio, figures.flow_is_choked);
   checks.velocity_check = velocity_check_of(pass, figures, checks.erosional_velocity_fps);
   checks.flow_regime = regime_of(pass.reynolds_number);
-  checks.line = line_of(checks, figures);
+  checks.line = line_of(pass, checks, figures);
   return checks;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The validity checks of a calculated pass: a line that loses more than its inlet pressure, a gas
 // line that is choked or loses much of its inlet pressure, a line faster than its service limit,
-// in the critical zone, or laminar through fittings whose K values hold for turbulent flow. Each
-// verdict has a text, the value written for it in the batch outputs.
+// in the critical zone, or laminar through fittings whose K values hold for turbulent flow only
+// (the Crane K; the 2-K and 3-K methods hold in laminar flow). Each verdict has a text, the value
+// written for it in the batch outputs.
 #include <string_view>
 
 #include "job.h"

@@ -6,7 +6,9 @@
 #include "job.h"
 #include "model/defaults.h"
 #include "model/fitting_kinds.h"
+#include "model/friction.h"
 #include "model/reference_conditions.h"
+#include "model/standard_pipes.h"
 #include "model/tables.h"
 
 namespace {
@@ -31,10 +33,40 @@ int fitting_row() {
   return nearest;
 }
 
+// The row nearest to a standard size beyond the K tables' rows, 0 for a size within them.
+int row_beyond_the_k_rows(double size_in) {
+  if (size_in > 0 && size_in < tables.valve_k_table[1][k_size_column]) return 1;
+  if (size_in > tables.valve_k_table[k_table_rows][k_size_column]) return k_table_rows;
+  return 0;
+}
+
+// The K tables' row for the pass, with its size and scale. Only the standard tables' sizes below
+// the first row's and above the last row's lie beyond the rows: those take the nearest row's K,
+// n fT with n = K / fT of that row, at their own fT (Crane TP-410, A-26).
+void take_fitting_row() {
+  const double size_in = job.nominal_pipe_size_in;
+  const int nearest = row_beyond_the_k_rows(size_in);
+  const double inside_in = nearest == 0 ? 0 : standard_schedule_40_inside_in(size_in);
+  const double nearest_factor = tables.k_row_fully_turbulent_factor[nearest];
+  if (inside_in > 0 && nearest_factor > 0) {
+    job.fitting_size_index = static_cast<std::int16_t>(nearest);
+    job.fitting_size_in = size_in;
+    job.fitting_k_scale = fully_turbulent_friction_factor(inside_in) / nearest_factor;
+    return;
+  }
+  job.fitting_size_index = static_cast<std::int16_t>(fitting_row());
+  job.fitting_size_in = tables.valve_k_table[job.fitting_size_index][k_size_column];
+  job.fitting_k_scale = 1;
+}
+
+// A kind the line has none of adds nothing, even where its K has no value (2-K and 3-K at no
+// flow).
 double sum_of_k() {
   double sum = 0;
-  for (const FittingKind& kind : fitting_kinds)
-    sum += fitting_k(kind, job.fitting_size_index) * (job.*kind.count);
+  for (const FittingKind& kind : fitting_kinds) {
+    const int count = fitting_count(kind, job);
+    if (count != 0) sum += fitting_k(kind, job) * count;
+  }
   return sum;
 }
 
@@ -44,7 +76,7 @@ double sum_of_k() {
 // as K / f diameters of straight pipe. Its equivalent length in ft is therefore
 //   L = K * D / 12 / f,  D the inside diameter [in], f the Darcy friction factor of this flow.
 void compute_equivalent_length() {
-  job.fitting_size_index = static_cast<std::int16_t>(fitting_row());
+  take_fitting_row();
   job.total_equivalent_length_ft =
       job.pipe_inside_diameter_in * sum_of_k() / inches_per_ft / job.friction_factor +
       job.straight_length_ft;

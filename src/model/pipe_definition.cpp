@@ -6,6 +6,7 @@
 
 #include "job.h"
 #include "model/defaults.h"
+#include "model/standard_pipes.h"
 #include "model/tables.h"
 #include "model/typed_numbers.h"
 
@@ -47,6 +48,22 @@ Text take_pipe_from_table() {
   const int row = pipe_table_row(job.nominal_pipe_size_in, job.pipe_schedule);
   if (row == 0) return unknown_pipe_reason;
   take_table_dimensions(row);
+  apply_table_path_defaults();
+  return {};
+}
+
+Text take_pipe_from_standard_tables(std::string_view schedule_name) {
+  if (job.absolute_roughness_ft < 0) return "ROUGHNESS CANNOT BE NEGATIVE";
+  const std::optional<int> schedule = schedule_name.empty()
+                                          ? pipe_schedule_numbered(default_schedule)
+                                          : pipe_schedule_named(schedule_name);
+  if (!schedule) return unknown_pipe_reason;
+  job.pipe_schedule = static_cast<std::int16_t>(pipe_schedules[*schedule].number);
+  const std::optional<PipeDimensions> pipe = standard_pipe(job.nominal_pipe_size_in, *schedule);
+  if (!pipe) return unknown_pipe_reason;
+  job.pipe_outside_diameter_in = pipe->outside_diameter_in;
+  job.pipe_wall_thickness_in = pipe->wall_thickness_in;
+  job.pipe_inside_diameter_in = pipe->inside_diameter_in;
   apply_table_path_defaults();
   return {};
 }

@@ -1,6 +1,7 @@
 #include "model/tables.h"
 
 #include "model/data_list.h"
+#include "model/friction.h"
 #include "number_value.h"
 
 BuiltInTables tables;
@@ -31,9 +32,13 @@ void load_pipe_table() {
 
 void load_fitting_table_1() {
   load_table(tables.valve_k_table);
-  for (int row = 1; row <= k_table_rows; ++row)
-    tables.k_row_schedule_40_inside_in[row] =
+  for (int row = 1; row <= k_table_rows; ++row) {
+    const double inside_in =
         schedule_40_inside_diameter_in(tables.valve_k_table[row][k_size_column]);
+    tables.k_row_schedule_40_inside_in[row] = inside_in;
+    tables.k_row_fully_turbulent_factor[row] =
+        inside_in > 0 ? fully_turbulent_friction_factor(inside_in) : 0;
+  }
 }
 
 void load_fitting_table_2() {

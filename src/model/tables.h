@@ -40,6 +40,9 @@ struct BuiltInTables {
   // The inside diameter [in] of the schedule 40 pipe of each K table row's size (0 when the pipe
   // table has none), worked out once: a manual pipe's nearest-size search compares all of them.
   std::array<double, k_table_rows + 1> k_row_schedule_40_inside_in{};
+  // Crane's fully turbulent friction factor fT of each row's size, from that inside diameter (0
+  // where it is 0).
+  std::array<double, k_table_rows + 1> k_row_fully_turbulent_factor{};
   // The next item of the built-in data list that a loader reads; the three loaders share it.
   int read_position = 0;
 };
@@ -48,7 +51,7 @@ extern BuiltInTables tables;
 
 // Called once at start-up, in this order. Once the data list has been read, a loader leaves its
 // table as it is. The first fitting table's loader also works out the K rows' schedule 40 inside
-// diameters from the pipe table.
+// diameters and fully turbulent factors from the pipe table.
 void load_pipe_table();
 void load_fitting_table_1();
 void load_fitting_table_2();

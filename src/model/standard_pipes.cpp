@@ -1,0 +1,73 @@
+#include "model/standard_pipes.h"
+
+#include "characters.h"
+#include "model/standard_pipe_rows.h"
+#include "model/tables.h"
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper_cased(a[i]) != upper_cased(b[i])) return false;
+  return true;
+}
+
+PipeDimensions dimensions_of(double outside_in, double wall_in) {
+  return {outside_in, wall_in, outside_in - 2 * wall_in};
+}
+
+std::optional<PipeDimensions> built_in_pipe(double nominal_size_in, double schedule_number) {
+  if (schedule_number == 0) return std::nullopt;
+  for (int row = 1; row <= pipe_table_rows; ++row) {
+    const PipeTableRow& pipe = tables.pipe_table[row];
+    if (pipe[pipe_size_column] == nominal_size_in && pipe[pipe_schedule_column] == schedule_number)
+      return dimensions_of(pipe[pipe_outside_column], pipe[pipe_wall_column]);
+  }
+  return std::nullopt;
+}
+
+constexpr int schedule_40 = 4;
+constexpr int schedule_std = 11;
+static_assert(pipe_schedules[schedule_40].name == "40");
+static_assert(pipe_schedules[schedule_std].name == "STD");
+
+}  // namespace
+
+std::optional<int> pipe_schedule_named(std::string_view name) {
+  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule)
+    if (same_name(pipe_schedules[schedule].name, name)) return schedule;
+  return std::nullopt;
+}
+
+std::optional<int> pipe_schedule_numbered(double number) {
+  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule)
+    if (number != 0 && pipe_schedules[schedule].number == number) return schedule;
+  return std::nullopt;
+}
+
+std::optional<PipeDimensions> standard_pipe(double nominal_size_in, int schedule) {
+  const std::optional<PipeDimensions> built_in =
+      built_in_pipe(nominal_size_in, pipe_schedules[schedule].number);
+  if (built_in) return built_in;
+  for (const StandardPipeRow& row : standard_pipe_rows)
+    if (row.nominal_size_in == nominal_size_in && row.schedule == schedule)
+      return dimensions_of(row.outside_diameter_in, row.wall_thickness_in);
+  return std::nullopt;
+}
+
+// The standards' rows hold every size of a schedule that the built-in table holds, and ascend.
+PipeSizes standard_pipe_sizes(int schedule) {
+  PipeSizes sizes;
+  for (const StandardPipeRow& row : standard_pipe_rows)
+    if (row.schedule == schedule) sizes.nominal_sizes_in[sizes.count++] = row.nominal_size_in;
+  return sizes;
+}
+
+double standard_schedule_40_inside_in(double nominal_size_in) {
+  for (const int schedule : {schedule_40, schedule_std}) {
+    const std::optional<PipeDimensions> pipe = standard_pipe(nominal_size_in, schedule);
+    if (pipe) return pipe->inside_diameter_in;
+  }
+  return 0;
+}
