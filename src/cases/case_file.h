@@ -14,7 +14,6 @@
 #include "formats/text_out.h"
 #include "text.h"
 
-
 // Which input column each cell of a row fills, by the header's names in their unit system; null
 // for a column of the outputs only, which a batch output or a record passed on as input has.
 struct CaseHeader {
