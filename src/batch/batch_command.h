@@ -1,9 +1,11 @@
 #pragma once
 // The options of `kalvor batch` and its help.
-#include <CLI/CLI.hpp>
-
 #include "cases/row_format.h"
 #include "model/si_units.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 struct BatchOptions {
   BatchFormat format = BatchFormat::csv;

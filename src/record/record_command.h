@@ -1,9 +1,12 @@
 #pragma once
 // The program's options for the record of the screens' passes (--record FILE --units).
-#include <CLI/CLI.hpp>
 #include <string>
 
 #include "model/si_units.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 struct RecordOptions {
   std::string file;  // empty: no record

@@ -1,9 +1,12 @@
 #pragma once
 // The options of `kalvor report` and its help.
-#include <CLI/CLI.hpp>
 #include <string>
 
 #include "report/report_run.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 void add_report_options(CLI::App& report, ReportOptions& options);
 // The limits given, in US units; the usage error when they cannot be taken (see take_limits).

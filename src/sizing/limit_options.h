@@ -1,9 +1,12 @@
 #pragma once
 // The velocity and loss limits of a command that sizes, as given in the units of its run.
-#include <CLI/CLI.hpp>
 #include <string>
 
 #include "model/si_units.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 // The texts of the limits' help, the velocity's in either system.
 struct LimitTexts {

@@ -1,9 +1,12 @@
 #pragma once
 // The options of `kalvor size` and its help.
-#include <CLI/CLI.hpp>
 #include <string>
 
 #include "sizing/size_options.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 // The format keeps the default it has.
 void add_size_options(CLI::App& size, SizeOptions& options);
