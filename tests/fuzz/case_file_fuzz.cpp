@@ -136,12 +136,16 @@ void check_batch(std::string_view input, UnitSystem system, BatchFormat format,
   check_run(command, run, rows, case_rows);
 }
 
-// Size: the cases' numbers in the first cell or key of their rows, or their headings.
+// Size: the cases' numbers in the first cell or key of their rows, or their headings, the lines
+// that start with "Case " (a case's texts never start a line).
 std::size_t sized_cases(const Run& run, SizeFormat format) {
-  if (format == SizeFormat::table) return count_of(run.out, "Case ");
   std::size_t cases = 0;
   long last = 0;
   for (const std::string_view line : lines_of(run.out)) {
+    if (format == SizeFormat::table) {
+      cases += line.starts_with("Case ") ? 1 : 0;
+      continue;
+    }
     const std::string_view number = format == SizeFormat::csv
                                         ? line.substr(0, line.find(','))
                                         : line.substr(8, line.find(',') - 8);  // {"case":N,
