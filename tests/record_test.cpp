@@ -247,11 +247,53 @@ TEST_F(Record, StartingWritesNothingAndTheHeaderComesWithTheFirstRow) {
   EXPECT_TRUE(lines[0].starts_with("time,project,")) << lines[0];
 }
 
-TEST_F(Record, AFileOfOtherColumnsRefusesTheStart) {
-  std::ofstream(path) << "time,project,velocity_fps\n";
-  EXPECT_EQ(start_record(path.string()),
-            path.string() + " was written with other columns; use a new file");
-  EXPECT_EQ(file_text(path), "time,project,velocity_fps\n");
+// A column this version does not have, or one of the other unit system, refuses the start.
+TEST_F(Record, AFileWithAColumnOfNoOutputRefusesTheStart) {
+  for (const char* header : {"time,project,velocity_fps,pipe_colour\n",
+                             "time,project,velocity_m_s\n", "time,project,project\n"}) {
+    std::ofstream(path) << header;
+    EXPECT_EQ(start_record(path.string()),
+              path.string() + " was written with other columns; use a new file");
+    EXPECT_EQ(file_text(path), header);
+  }
+}
+
+// A file written with an earlier set of columns goes on in its own: its header's columns in its
+// order, those it lacks left out.
+TEST_F(Record, AFileOfAnEarlierSetOfColumnsIsAppendedInItsOwn) {
+  const std::string header = "time,velocity_fps,project,check,status\n";
+  std::ofstream(path) << header;
+  ASSERT_EQ(start_record(path.string()), "");
+  run_pass(typed_cases()[0].keys);
+  stop_record();
+  const std::vector<OutputRow> rows = rows_of(file_text(path));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].size(), 5u);
+  EXPECT_TRUE(file_text(path).starts_with(header));
+  EXPECT_EQ(rows[0].at("status"), "ok");
+  EXPECT_FALSE(rows[0].at("velocity_fps").empty());
+  EXPECT_FALSE(rows[0].at("time").empty());
+  EXPECT_TRUE(rows[0].find("pressure_loss_psi") == rows[0].end());
+}
+
+// Saved back by a spreadsheet, with a byte order mark, CRLF line ends or blank lines first, such
+// a file goes on in its own columns too.
+TEST_F(Record, AnEarlierSetOfColumnsSavedBackByASpreadsheetIsAppendedInItsOwn) {
+  const std::string names = "time,velocity_fps,project,check,status";
+  for (const std::string& before :
+       {"\xEF\xBB\xBF" + names + "\r\n", "\r\n\n" + names + "\n", names + "\r\n"}) {
+    SCOPED_TRACE(before);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
+    ASSERT_EQ(start_record(path.string()), "");
+    run_pass(typed_cases()[0].keys);
+    stop_record();
+    const std::string text = file_text(path);
+    ASSERT_TRUE(text.starts_with(before)) << text;
+    const std::vector<OutputRow> rows = rows_of(names + "\n" + text.substr(before.size()));
+    ASSERT_EQ(rows.size(), 1u) << text;
+    EXPECT_EQ(rows[0].size(), 5u);
+    EXPECT_EQ(rows[0].at("status"), "ok");
+  }
 }
 
 // The descriptor of the record file, taken over by /dev/full: every write fails.

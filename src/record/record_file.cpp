@@ -100,21 +100,35 @@ class FileBytes {
   bool failed_ = false;
 };
 
-// The first line after a byte order mark and any blank lines, as a spreadsheet that saved the
-// record back may leave them, compared with the header; a trailing carriage return is the line's
-// end too. The header alone without its line feed, which a row torn off after it leaves, is the
-// header.
-FileStart file_start(FileBytes& bytes, std::string_view header) {
+enum class FirstLine { none, found, broken_mark };
+
+// Reads past a byte order mark and any blank lines, as a spreadsheet that saved the record back
+// may leave them, to c, the first character of the first line; none when the file holds no
+// other, broken_mark when it starts with a mark cut short.
+FirstLine to_first_line(FileBytes& bytes, char& c) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-  char c = 0;
   bool more = bytes.next(c);
   if (more && c == byte_order_mark[0]) {
     for (const char mark : byte_order_mark.substr(1))
-      if (!bytes.next(c) || c != mark) return FileStart::other_columns;
+      if (!bytes.next(c) || c != mark) return FirstLine::broken_mark;
     more = bytes.next(c);
   }
   while (more && (c == '\r' || c == '\n')) more = bytes.next(c);
-  if (!more) return FileStart::blank;
+  return more ? FirstLine::found : FirstLine::none;
+}
+
+// The first line compared with the header; a trailing carriage return is the line's end too.
+// The header alone without its line feed, which a row torn off after it leaves, is the header.
+FileStart file_start(FileBytes& bytes, std::string_view header) {
+  char c = 0;
+  switch (to_first_line(bytes, c)) {
+    case FirstLine::none:
+      return FileStart::blank;
+    case FirstLine::broken_mark:
+      return FileStart::other_columns;
+    case FirstLine::found:
+      break;
+  }
   const std::string_view line = header.substr(0, header.size() - 1);  // without its line feed
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (i > 0 && !bytes.next(c)) return FileStart::other_columns;
@@ -190,6 +204,24 @@ std::string record_fault_text(std::string_view name, RecordFault fault) {
       return file + ": " + std::strerror(fault.error_number);
   }
   return file;
+}
+
+std::string first_line_of(const std::string& path, std::size_t most) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat status {};
+  std::string line;
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    FileBytes bytes(fd, status.st_size);
+    char c = 0;
+    if (to_first_line(bytes, c) == FirstLine::found)
+      for (bool more = true; more && c != '\n' && line.size() < most; more = bytes.next(c))
+        line += c;
+    if (line.ends_with('\r')) line.pop_back();
+    if (bytes.failed()) line.clear();
+  }
+  ::close(fd);
+  return line;
 }
 
 RecordFault RecordFile::open(const std::string& path, const TextOut& header) {
