@@ -73,6 +73,19 @@ TEST(EconomicOptions, TakesThePricesTheLifeAndACostModel) {
   EXPECT_EQ(costs[1].cost_per_length, 120);
 }
 
+TEST(EconomicOptions, TheSheetTakesTheSameOptionsAndRefusals) {
+  const Parsed parsed = parse({"report", "--economic", "--energy-price", "0.1",
+                               "--pipe-cost-per-ft", "4", "--pipe-cost-exponent", "1.2", "c.csv"});
+  ASSERT_EQ(parsed.line.action, CommandLine::Action::report) << parsed.err;
+  EXPECT_TRUE(parsed.line.report.economics.asked);
+  EXPECT_EQ(parsed.line.report.economics.cost_exponent, 1.2);
+  const Parsed refused = parse({"report", "--economic", "--pipe-cost-per-ft", "4", "c.csv"});
+  EXPECT_EQ(refused.line.exit_status, exit_usage_error);
+  EXPECT_EQ(refused.err,
+            "kalvor: --economic needs --energy-price PRICE, the price of one kWh\nRun 'kalvor "
+            "--help' for more information.\n");
+}
+
 TEST(EconomicOptions, EachRefusalIsAUsageError) {
   const std::string good =
       cost_file("good_costs.csv", "nominal_size_in,installed_cost_per_ft\n4,30\n");

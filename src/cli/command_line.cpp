@@ -133,7 +133,7 @@ std::string take_command(CommandLine& line, const CLI::App& batch, const CLI::Ap
     if (recorded) return "--record is not for reports";
     line.units = line.report.units = units_of(report, line.report.units, program_units);
     line.action = CommandLine::Action::report;
-    return take_report_limits(report, line.report);
+    return take_report_options(report, line.report);
   }
   return {};
 }

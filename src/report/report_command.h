@@ -9,7 +9,8 @@ class App;
 }  // namespace CLI
 
 void add_report_options(CLI::App& report, ReportOptions& options);
-// The limits given, in US units; the usage error when they cannot be taken (see take_limits).
-std::string take_report_limits(const CLI::App& report, ReportOptions& options);
+// The limits given, in US units, and the economics; the usage error when they cannot be taken
+// (see take_limits and take_economic_options).
+std::string take_report_options(const CLI::App& report, ReportOptions& options);
 // The limits' help in the units asked for.
 void show_report_help_in(CLI::App& report, UnitSystem system);

@@ -1,5 +1,6 @@
 #include "report/report_document.h"
 
+#include "report/report_cost_chart.h"
 #include "report/report_html.h"
 
 namespace {
@@ -90,18 +91,42 @@ constexpr std::string_view method_section = R"(<section class="method"><h2>Metho
 
 }  // namespace
 
-void write_document_start(TextOut& out, std::string_view title) {
+constexpr std::string_view cost_chart_method =
+    "<p><b>Cost chart.</b> Each size as <code>kalvor size --economic</code> costs it: the "
+    "installed cost is the cost per length times the straight length (the fittings are left out "
+    "of the cost, their loss still counts in the power); the yearly capital cost is the installed "
+    "cost times the capital recovery factor CRF = i (1 + i)<sup>n</sup> / ((1 + i)<sup>n</sup> "
+    "&#8722; 1), at 0 CRF = 1 / n; the yearly energy cost is the power times the hours a year "
+    "times the price of a kWh. For a liquid the power is the hydraulic power of the friction and "
+    "static head, w &#183; H; for a gas the isothermal compression power that restores the loss, "
+    "w &#183; 144 &#183; P<sub>1</sub> / &#961;<sub>1</sub> &#183; ln(P<sub>1</sub> / "
+    "P<sub>out</sub>) ft&#183;lbf/s; each over the pump's and the motor's efficiencies, and 0 "
+    "below 0 (Peters, Timmerhaus and West, <i>Plant Design and Economics for Chemical "
+    "Engineers</i>; Darby, <i>Chemical Engineering Fluid Mechanics</i>). The size with the least "
+    "total that meets the limits is marked; steam lines, choked sizes and sizes without a price "
+    "are not costed.</p>\n";
+
+void write_document_start(TextOut& out, std::string_view title, bool cost_charts) {
   out.put("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
   write_html_text(out, title);
   out.put("</title>\n<style>");
   out.put(style_sheet);
+  if (cost_charts) out.put(cost_chart_style);
   out.put("</style>\n</head>\n<body>\n<h1>");
   write_html_text(out, title);
   out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
 }
 
-void write_document_end(TextOut& out, UnitSystem system) {
+void write_document_end(TextOut& out, UnitSystem system, bool cost_charts) {
   if (system == UnitSystem::si) out.put(si_method_section);
-  out.put(method_section);
+  if (!cost_charts) {
+    out.put(method_section);
+  } else {
+    // The cost chart's paragraph joins the pictures' at the section's end.
+    constexpr std::string_view section_end = "</section>\n";
+    out.put(method_section.substr(0, method_section.size() - section_end.size()));
+    out.put(cost_chart_method);
+    out.put(section_end);
+  }
   out.put("</body>\n</html>\n");
 }

@@ -8,8 +8,9 @@
 
 constexpr std::string_view default_report_title = "kalvor calculation sheet";
 
-// The document's head and the start of its body, titled.
-void write_document_start(TextOut& out, std::string_view title);
+// The document's head and the start of its body, titled; with the cost charts' style when they are
+// drawn.
+void write_document_start(TextOut& out, std::string_view title, bool cost_charts = false);
 // The method section and the document's end; under SI the method tells how the sheet's figures
-// come from the calculation's US ones.
-void write_document_end(TextOut& out, UnitSystem system = UnitSystem::us);
+// come from the calculation's US ones; with cost charts it tells how they are costed.
+void write_document_end(TextOut& out, UnitSystem system = UnitSystem::us, bool cost_charts = false);

@@ -18,12 +18,16 @@ constexpr std::size_t end_buffer_bytes = 16 * 1024;
 class ReportSections final : public CaseAnswers {
  public:
   explicit ReportSections(const ReportOptions& options)
-      : options_(options),
-        limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
-                options.units} {}
+      : options_(options), limits_{SizeFormat::csv,
+                                   0,
+                                   options.max_velocity_fps,
+                                   options.max_loss_per_100_ft_psi,
+                                   options.units,
+                                   options.economics} {}
 
   void start(TextOut& out) override {
-    write_document_start(out, options_.title.empty() ? default_report_title : options_.title);
+    write_document_start(out, options_.title.empty() ? default_report_title : options_.title,
+                         options_.economics.asked);
   }
 
   bool answer(const CaseRow& row, TextOut& out) override {
@@ -60,11 +64,11 @@ class ReportSections final : public CaseAnswers {
 };
 
 // The method and the document's end after the last section, unless the input was unusable.
-int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem system) {
+int finish_document(int status, std::FILE* out, std::FILE* errors, const ReportOptions& options) {
   if (status == exit_bad_input) return status;
   std::array<char, end_buffer_bytes> buffer;
   TextOut end(buffer, out);
-  write_document_end(end, system);
+  write_document_end(end, options.units, options.economics.asked);
   if (end.flush()) return status;
   report_write_failure(errors, end.write_errno());
   return exit_bad_input;
@@ -76,12 +80,12 @@ int run_report(std::FILE* in, std::string_view input_name, std::FILE* out, std::
                const ReportOptions& options) {
   ReportSections sections(options);
   return finish_document(run_case_file(in, input_name, out, errors, sections, options.units), out,
-                         errors, options.units);
+                         errors, options);
 }
 
 int run_report_file(std::string_view path, std::FILE* out, std::FILE* errors,
                     const ReportOptions& options) {
   ReportSections sections(options);
   return finish_document(run_case_path(path, out, errors, sections, options.units), out, errors,
-                         options.units);
+                         options);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // A calculation sheet: the cases of a case file (or a batch output, or a record) as one HTML
 // document, a section each, with the inputs, the results, the checks, the system curve and the
-// size chart of every case.
+// size chart of every case, and with --economic its cost chart.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "model/si_units.h"
+#include "sizing/size_options.h"
 
 // The limits in US units whatever the units of the sheet.
 struct ReportOptions {
@@ -14,6 +15,7 @@ struct ReportOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the sheet
+  EconomicOptions economics = {};      // with --economic, each case's cost chart
 };
 
 // Reads the header and the rows from in and writes the document to out; bad input is reported and

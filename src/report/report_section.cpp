@@ -8,6 +8,7 @@
 #include "model/per_system.h"
 #include "model/quantities.h"
 #include "model/unit_choices.h"
+#include "report/report_cost_chart.h"
 #include "report/report_curve_picture.h"
 #include "report/report_html.h"
 #include "report/report_input_marks.h"
@@ -233,7 +234,13 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   write_curve_picture(out, pictures.curve, curve_units(sheet.units));
   out.put("<figcaption>System curve</figcaption></figure><figure>");
   write_size_chart(out, pictures.sizes, pictures.limits, job.nominal_pipe_size_in, system);
-  out.put("<figcaption>Size chart</figcaption></figure></div></section>\n");
+  out.put("<figcaption>Size chart</figcaption></figure>");
+  if (pictures.limits.economics.asked) {
+    out.put("<figure>");
+    write_cost_chart(out, pictures.sizes, system);
+    out.put("<figcaption>Cost chart</figcaption></figure>");
+  }
+  out.put("</div></section>\n");
 }
 
 void write_refused_case(TextOut& out, const CaseSheet& sheet, std::string_view reason) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr PlotBox plot_box = {48, 22, 316, 186};
+constexpr PlotBox plot_box = size_plot_box;
 constexpr double loss_mark_radius_px = 2.5;
 constexpr double velocity_mark_half_px = 2.2;
 constexpr double size_label_drop_px = 9;
@@ -23,11 +23,6 @@ double nominal_size_given(const CellsByColumn& cells) {
   double size_in = 0;
   std::from_chars(cell.data(), cell.data() + cell.size(), size_in);
   return size_in;
-}
-
-double size_x(const SizeChart& chart, int i) {
-  const double step = (plot_box.right - plot_box.left) / chart.count;
-  return plot_box.left + (i + 0.5) * step;
 }
 
 // A decade axis over the figures of the computed sizes and the limit, if any.
@@ -114,6 +109,22 @@ void size_line(SvgPicture& picture, double x, std::string_view css_class, std::s
 
 }  // namespace
 
+double size_chart_x(const SizeChart& chart, int index) {
+  const double step = (plot_box.right - plot_box.left) / chart.count;
+  return plot_box.left + (index + 0.5) * step;
+}
+
+void write_size_ticks(SvgPicture& picture, const SizeChart& chart, UnitSystem system) {
+  for (int i = 0; i < chart.count; ++i)
+    picture.text(
+        {size_chart_x(chart, i), plot_box.bottom + size_label_drop_px}, TextAnchor::end, "tick",
+        size_text(in_system(Quantity::nominal_size, chart.sizes[i].nominal_size_in, system)), -45);
+}
+
+void SizeChartAnswers::end_case(TextOut&) {
+  if (least_cost_.index() >= 0) chart_.sizes[least_cost_.index()].least_cost = true;
+}
+
 void SizeChartAnswers::answer(const SizeAnswer& answer, TextOut&) {
   if (answer.whole_case_refused) {
     chart_.case_refused = true;
@@ -137,6 +148,11 @@ void SizeChartAnswers::answer(const SizeAnswer& answer, TextOut&) {
   size.velocity_fps = velocity.number;
   size.meets_limits = answer.meets_limits;
   size.smallest_meeting = answer.smallest_meeting;
+  if (answer.economics == nullptr) return;
+  chart_.economic = true;
+  size.has_costs = answer.economics->gap == CostGap::none;
+  size.costs = answer.economics->costs;
+  least_cost_.offer(chart_.count - 1, *answer.economics, answer.meets_limits);
 }
 
 void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& limits,
@@ -189,11 +205,10 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
   std::array<PlotPoint, most_pipe_sizes> velocities{};
   std::size_t loss_count = 0;
   std::size_t velocity_count = 0;
+  write_size_ticks(picture, chart, system);
   for (int i = 0; i < chart.count; ++i) {
     const SizedPipe& size = chart.sizes[i];
-    const double x = size_x(chart, i);
-    picture.text({x, plot_box.bottom + size_label_drop_px}, TextAnchor::end, "tick",
-                 size_text(in_units(Quantity::nominal_size, size.nominal_size_in)), -45);
+    const double x = size_chart_x(chart, i);
     if (size.nominal_size_in == own_size_in) size_line(picture, x, "own-size", "this case", 30);
     if (size.smallest_meeting) size_line(picture, x, "smallest", "smallest meeting", 40);
     double value = 0;
@@ -206,7 +221,7 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
 
   for (int i = 0; i < chart.count; ++i) {
     const SizedPipe& size = chart.sizes[i];
-    const double x = size_x(chart, i);
+    const double x = size_chart_x(chart, i);
     std::string_view mark_class = "size-mark";
     if (!size.computed) mark_class = "size-mark refused";
     if (size.meets_limits) mark_class = "size-mark meets";

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "formats/text_out.h"
+#include "model/line_economics.h"
 #include "model/pipe_sizes.h"
+#include "report/report_chart.h"
 #include "sizing/size_answer.h"
 #include "sizing/size_options.h"
 
@@ -17,6 +19,9 @@ struct SizedPipe {
   double velocity_fps = 0;    // for gas and steam at the outlet, as the limit judges it
   bool meets_limits = false;
   bool smallest_meeting = false;
+  bool has_costs = false;  // an economic sizing's size that is costed
+  AnnualCosts costs;
+  bool least_cost = false;
 };
 
 struct SizeChart {
@@ -24,6 +29,7 @@ struct SizeChart {
   int count = 0;
   bool compressible = false;
   bool case_refused = false;
+  bool economic = false;  // the sizes have costs, or say why not
 };
 
 // The sizing run's answers of one case, gathered for its chart.
@@ -31,13 +37,21 @@ class SizeChartAnswers final : public SizeWriter {
  public:
   void start(TextOut&) override {}
   void answer(const SizeAnswer& answer, TextOut& out) override;
-  void end_case(TextOut&) override {}
+  // Marks the size that costs least.
+  void end_case(TextOut&) override;
 
   const SizeChart& chart() const { return chart_; }
 
  private:
   SizeChart chart_;
+  LeastCost least_cost_;
 };
+
+// The plot area the size chart and the cost chart share, and the place of a size along it.
+inline constexpr PlotBox size_plot_box = {48, 22, 316, 186};
+double size_chart_x(const SizeChart& chart, int index);
+// The sizes under the plot, turned, in the units of the system: DN under SI.
+void write_size_ticks(SvgPicture& picture, const SizeChart& chart, UnitSystem system);
 
 // own_size_in: the case's own nominal size, marked where it is one of the chart's. The figures,
 // the limits and the sizes are shown in the units of the system: DN under SI.
