@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "cases/column_help.h"
 #include "sizing/pipe_cost_file.h"
 
 namespace {
@@ -75,6 +76,26 @@ std::string cost_model_error(const CLI::App& command, UnitSystem units) {
 }
 
 }  // namespace
+
+std::string economic_notes_text(UnitSystem system) {
+  constexpr std::size_t line_width = 80;
+  const bool si = system == UnitSystem::si;
+  std::string notes =
+      "With --economic each size is costed too, and the one with the least total yearly cost "
+      "that meets the limits is marked least_cost. Its installed cost is the cost per ";
+  notes += si ? "m" : "ft";
+  notes +=
+      " (from --pipe-cost, else A * D^B) times the straight length; its capital cost a year that "
+      "times CRF = i (1 + i)^n / ((1 + i)^n - 1), 1/n at a rate of 0; its energy cost a year the "
+      "power times --hours-per-year times --energy-price. The power is a liquid's hydraulic power "
+      "of friction and static head, or a gas's isothermal compression power that restores its "
+      "outlet pressure, over both efficiencies. Steam lines, choked sizes and sizes the cost file "
+      "does not price are not costed, and their message says why. kalvor ships no prices: they "
+      "depend on the place and the year. The table ends each case with the screening estimate of "
+      "the optimum inside diameter, 3.9 q^0.45 rho^0.13 (Peters and Timmerhaus), a rule of "
+      "thumb.";
+  return filled_text(notes, line_width) + '\n';
+}
 
 void add_economic_options(CLI::App& command, EconomicOptions& options) {
   command.add_flag(economic_name, options.asked,

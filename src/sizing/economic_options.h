@@ -9,6 +9,8 @@ namespace CLI {
 class App;
 }  // namespace CLI
 
+// How an economic sizing costs its sizes, for the help, in a unit system.
+std::string economic_notes_text(UnitSystem system);
 void add_economic_options(CLI::App& command, EconomicOptions& options);
 // The options taken after they are read, in the units of the run, the cost file read too; the
 // usage error when they cannot be, empty when they are taken or not asked for.

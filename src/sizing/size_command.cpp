@@ -44,8 +44,8 @@ void add_size_options(CLI::App& size, SizeOptions& options) {
 }
 
 std::string take_size_options(const CLI::App& size, SizeOptions& options) {
-  const std::string refused = take_limits(size, options.units, options.max_velocity_fps,
-                                          options.max_loss_per_100_ft_psi);
+  const std::string refused =
+      take_limits(size, options.units, options.max_velocity_fps, options.max_loss_per_100_ft_psi);
   if (!refused.empty()) return refused;
   return take_economic_options(size, options.units, options.economics);
 }
@@ -55,6 +55,6 @@ void show_size_help_in(CLI::App& size, UnitSystem system) {
               ("Output as CSV or JSON Lines, one row per case and size; the table shows\n"
                "them under a heading per case, the smallest size that meets the limits\n"
                "marked:\n" +
-               column_help_text(size_column_help(system))));
+               column_help_text(size_column_help(system)) + economic_notes_text(system)));
   show_limits_in(size, limit_texts, system);
 }
