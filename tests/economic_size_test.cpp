@@ -171,6 +171,34 @@ TEST(EconomicSizing, ACostFileThatSkipsSizesLeavesThemOutOfTheChoice) {
   EXPECT_EQ(least_cost_size(rows), "6");
 }
 
+TEST(EconomicSizing, UnderSiTheCostsArePerMetreOfADn) {
+  // 300 m of line: DN 80 at 60 a metre in every schedule is 18000, DN 100 at its schedule-40
+  // row's 80 a metre 24000; DN 125 is not priced.
+  const std::string csv =
+      "pipeline,fluid,length_m,fluid_type,pressure_kpa,flow,flow_units\n"
+      "COOLING,WATER,300,liquid,400,60,m3/h\n";
+  SizeOptions options = economic(0, 0);
+  options.units = UnitSystem::si;
+  options.economics.cost_units = UnitSystem::si;
+  const std::string path =
+      cost_file("nominal_size_dn,schedule,installed_cost_per_m\n80,,60\n100,40,80\n100,80,90\n");
+  ASSERT_EQ(read_pipe_cost_file(path, UnitSystem::si, options.economics.pipe_costs), "");
+  const std::vector<OutputRow> priced = rows_of(run_size_on(csv, options).out);
+  std::map<std::string, std::string> installed;
+  for (const OutputRow& row : priced)
+    installed[row.at("nominal_size_dn")] = row.at("installed_cost");
+  EXPECT_EQ(installed["80"], "18000");
+  EXPECT_EQ(installed["100"], "24000");
+  EXPECT_EQ(installed["125"], "");
+  options.economics.pipe_costs.clear();
+  options.economics.cost_per_length = 0.5;
+  options.economics.cost_exponent = 1.1;
+  for (const OutputRow& row : rows_of(run_size_on(csv, options).out))
+    EXPECT_NEAR(number(row, "installed_cost"),
+                0.5 * std::pow(number(row, "nominal_size_dn"), 1.1) * 300, cent)
+        << row.at("nominal_size_dn");
+}
+
 TEST(EconomicSizing, AGasLinePaysForTheIsothermalCompressionOfItsLoss) {
   const std::string csv =
       "pipeline,fluid,schedule,length_ft,standard_elbows,fluid_type,temperature_f,pressure_psia,"
