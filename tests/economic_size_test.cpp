@@ -242,6 +242,12 @@ TEST(EconomicSizing, SteamLinesAreNotCosted) {
     EXPECT_EQ(row.at("message"),
               "NOT COSTED: STEAM LINES ARE SIZED BY VELOCITY AND LOSS, NOT BY PUMPING COST");
   }
+  // Nor does the table estimate the cheapest size of a line that is not sized by cost.
+  SizeOptions table = economic(4, 1.2);
+  table.format = SizeFormat::table;
+  const std::string text = run_size_on(csv, table).out;
+  EXPECT_EQ(text.find("Rule of thumb"), std::string::npos);
+  EXPECT_EQ(text.find("<- least cost"), std::string::npos);
 }
 
 TEST(EconomicSizing, JsonLinesEndEachRowWithItsLeastCostMark) {

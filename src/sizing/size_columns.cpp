@@ -64,6 +64,19 @@ std::span<const SizeColumn> size_columns(bool economic) {
   return economic ? all : all.first(size_column_count - economic_size_column_count);
 }
 
+double cost_in(SizeCell cell, const AnnualCosts& costs) {
+  switch (cell) {
+    case SizeCell::installed_cost:
+      return costs.installed;
+    case SizeCell::annual_capital_cost:
+      return costs.capital;
+    case SizeCell::annual_energy_cost:
+      return costs.energy;
+    default:
+      return costs.total;
+  }
+}
+
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {
   if (column.input != nullptr) return name_of(column.input->note, system);
   if (column.result != nullptr) return name_in(*column.result, system);

@@ -10,6 +10,7 @@
 #include "cases/case_columns.h"
 #include "cases/column_help.h"
 #include "cases/output_columns.h"
+#include "model/line_economics.h"
 
 enum class SizeCell {
   case_number,
@@ -49,6 +50,8 @@ constexpr std::size_t economic_size_column_count = 5;
 
 // The columns of a run, the economic ones only with economic.
 std::span<const SizeColumn> size_columns(bool economic = false);
+// The cost a cost column shows: installed, capital, energy or total.
+double cost_in(SizeCell cell, const AnnualCosts& costs);
 // A column's name in a unit system: that of its input or result column there.
 std::string_view name_in(const SizeColumn& column, UnitSystem system);
 // Every column's name with its meaning or unit.

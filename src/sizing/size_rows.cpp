@@ -64,12 +64,7 @@ void write_computed_cell(RowWriter& row, const SizeColumn& column, const SizeAns
 void write_cost_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answer) {
   const SizeEconomics* economics = answer.economics;
   if (economics == nullptr || economics->gap != CostGap::none) return row.nothing(column.name);
-  const AnnualCosts& costs = economics->costs;
-  const double cost = column.cell == SizeCell::installed_cost        ? costs.installed
-                      : column.cell == SizeCell::annual_capital_cost ? costs.capital
-                      : column.cell == SizeCell::annual_energy_cost  ? costs.energy
-                                                                     : costs.total;
-  row.number(column.name, cost);
+  row.number(column.name, cost_in(column.cell, economics->costs));
 }
 
 void write_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answer) {

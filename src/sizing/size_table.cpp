@@ -115,13 +115,8 @@ double input_number(const InputColumn& column, int decimals, UnitSystem system) 
 // A cost, or the empty figure of a size without costs.
 std::string cost_cell(SizeCell cell, const SizeEconomics* economics) {
   if (economics == nullptr || economics->gap != CostGap::none) return std::string(empty_figure);
-  const AnnualCosts& costs = economics->costs;
   constexpr int cents = 2;
-  return figure(cell == SizeCell::installed_cost        ? costs.installed
-                : cell == SizeCell::annual_capital_cost ? costs.capital
-                : cell == SizeCell::annual_energy_cost  ? costs.energy
-                                                        : costs.total,
-                cents);
+  return figure(cost_in(cell, economics->costs), cents);
 }
 
 std::string computed_cell(std::size_t table_index, const SizeAnswer& answer, UnitSystem system) {
@@ -258,7 +253,9 @@ void SizeTable::answer(const SizeAnswer& answer, TextOut&) {
   if (answer.economics != nullptr) {
     least_cost_.offer(static_cast<int>(lines_.size()), *answer.economics, answer.meets_limits);
     line.note = cost_gap_text(answer.economics->gap);
-    if (lines_.empty()) rule_of_thumb_ = rule_of_thumb_line(system_);
+    // A steam line is not sized by cost, so the estimate of its cheapest size is not shown.
+    const bool steam = answer.economics->gap == CostGap::steam;
+    if (rule_of_thumb_.empty() && !steam) rule_of_thumb_ = rule_of_thumb_line(system_);
   }
   if (answer.outcome == nullptr) line.note = answer.refusal;
   any_meets_ = any_meets_ || answer.meets_limits;
