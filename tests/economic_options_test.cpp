@@ -68,8 +68,8 @@ TEST(EconomicOptions, TakesThePricesTheLifeAndACostModel) {
   const std::vector<PipeCost>& costs = si.line.size_options.economics.pipe_costs;
   ASSERT_EQ(costs.size(), 2u);
   EXPECT_EQ(costs[0].nominal_size, 50);
-  EXPECT_EQ(costs[0].schedule, 40);
-  EXPECT_EQ(costs[1].schedule, 0);
+  EXPECT_EQ(costs[0].schedule, "40");
+  EXPECT_EQ(costs[1].schedule, "");
   EXPECT_EQ(costs[1].cost_per_length, 120);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "formats/cell_text.h"
 #include "formats/csv_reader.h"
 
 namespace {
@@ -65,14 +66,14 @@ std::string row_error(const CsvReader& reader, const ColumnNames& names, const C
   if (!size || *size <= 0) return std::string(names.size) + " must be a size above 0";
   const std::optional<double> per_length = number_in(reader.cell(columns.cost));
   if (!per_length || *per_length < 0) return std::string(names.cost) + " must be 0 or more";
-  cost = {*size, 0, *per_length};
+  cost = {*size, {}, *per_length};
   if (columns.schedule == missing || reader.cell(columns.schedule).empty()) return {};
   const std::optional<double> schedule = number_in(reader.cell(columns.schedule));
   constexpr double largest_schedule = 32767;
   if (!schedule || *schedule < 1 || *schedule > largest_schedule ||
       *schedule != std::floor(*schedule))
     return "schedule must be a whole number from 1 to 32767, or empty for every schedule";
-  cost.schedule = static_cast<std::int16_t>(*schedule);
+  cost.schedule = CellText(*schedule).view();
   return {};
 }
 

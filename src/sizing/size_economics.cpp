@@ -41,7 +41,7 @@ AnnualCosts in_cents(const AnnualCosts& costs) {
 }  // namespace
 
 double installed_cost_per_ft(const EconomicOptions& options, double size_in,
-                             std::int16_t schedule) {
+                             std::string_view schedule) {
   const bool si = options.cost_units == UnitSystem::si;
   const double per_ft = si ? m_per_ft : 1;
   if (options.pipe_costs.empty()) {
@@ -52,12 +52,12 @@ double installed_cost_per_ft(const EconomicOptions& options, double size_in,
   for (const PipeCost& cost : options.pipe_costs) {
     if (!same_size(cost.nominal_size, size_in, options.cost_units)) continue;
     if (cost.schedule == schedule) return cost.cost_per_length * per_ft;
-    if (cost.schedule == 0) every_schedule = &cost;
+    if (cost.schedule.empty()) every_schedule = &cost;
   }
   return every_schedule != nullptr ? every_schedule->cost_per_length * per_ft : -1;
 }
 
-SizeEconomics size_economics(const PassOutcome& outcome, double size_in, std::int16_t schedule,
+SizeEconomics size_economics(const PassOutcome& outcome, double size_in, std::string_view schedule,
                              const EconomicOptions& options) {
   if (job.fluid_type == steam_fluid) return {CostGap::steam, {}};
   if (outcome.figures.is_compressible && !outcome.figures.has_outlet_pressure)

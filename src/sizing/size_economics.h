@@ -1,6 +1,5 @@
 #pragma once
 // The yearly costs of one size of an economic sizing, and the choice of the size that costs least.
-#include <cstdint>
 #include <string_view>
 
 #include "model/line_economics.h"
@@ -18,12 +17,14 @@ struct SizeEconomics {
 // The size's costs from its pass (whose variables stand in the job) and the options' prices. A
 // liquid pays for the power of its friction and static head, a gas for the isothermal compression
 // that restores its outlet pressure, each at the row's pump efficiency or the options'.
-SizeEconomics size_economics(const PassOutcome& outcome, double size_in, std::int16_t schedule,
+SizeEconomics size_economics(const PassOutcome& outcome, double size_in, std::string_view schedule,
                              const EconomicOptions& options);
 
-// The installed cost per ft of a size in a schedule: the cost file's row of that schedule, else its
-// row of every schedule, else the power law; a negative value when the file prices neither.
-double installed_cost_per_ft(const EconomicOptions& options, double size_in, std::int16_t schedule);
+// The installed cost per ft of a size in a schedule, named as a cell names it: the cost file's row
+// of that schedule, else its row of every schedule, else the power law; a negative value when the
+// file prices neither.
+double installed_cost_per_ft(const EconomicOptions& options, double size_in,
+                             std::string_view schedule);
 
 // What the message cell of an uncosted size says; empty when it is costed.
 std::string_view cost_gap_text(CostGap gap);

@@ -13,7 +13,7 @@ enum class SizeFormat { table, csv, jsonl };
 // per m of a DN; in one schedule or in all.
 struct PipeCost {
   double nominal_size = 0;
-  std::int16_t schedule = 0;  // 0: every schedule of the size
+  std::string schedule;  // as the schedule tried is named ("40"); empty: every schedule of the size
   double cost_per_length = 0;
 };
 

@@ -94,7 +94,8 @@ class SizeAnswers final : public CaseAnswers {
         SizeAnswer answer = computed_size(case_number_, outcome, limits, units_);
         SizeEconomics economics;
         if (options_.economics.asked) {
-          economics = size_economics(outcome, size_in, schedule, options_.economics);
+          economics =
+              size_economics(outcome, size_in, CellText(schedule).view(), options_.economics);
           answer.economics = &economics;
         }
         writer_.answer(answer, out);
