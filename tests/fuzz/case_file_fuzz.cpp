@@ -1,5 +1,6 @@
 // Any bytes as a case file, given to each command's writer in both unit systems: batch as CSV and
-// as JSON Lines, size as a table, CSV and JSON Lines, and report. Every output must be UTF-8 with
+// as JSON Lines, size as a table, CSV and JSON Lines, plain and economic, and report, plain and
+// economic. Every output must be UTF-8 with
 // no control character but the line feed, every JSON line must parse, every case row must have its
 // answer, a run that stops must say why, and no picture may hold a number that is not finite.
 // Sanitizer reports and slow inputs are libFuzzer's to catch.
@@ -156,14 +157,27 @@ std::size_t sized_cases(const Run& run, SizeFormat format) {
   return cases;
 }
 
-void check_size(std::string_view input, UnitSystem system, SizeFormat format,
+// The prices of an economic run: a power law, so that every size is priced.
+EconomicOptions economics_of(bool economic, UnitSystem system) {
+  EconomicOptions economics;
+  economics.asked = economic;
+  economics.energy_price_per_kwh = 0.1;
+  economics.cost_per_length = 20;
+  economics.cost_exponent = 1.1;
+  economics.cost_units = system;
+  return economics;
+}
+
+void check_size(std::string_view input, UnitSystem system, SizeFormat format, bool economic,
                 std::size_t case_rows) {
   const char* const formats[] = {"table ", "csv ", "jsonl "};
-  const std::string command = std::string("size ") + formats[static_cast<int>(format)] +
+  const std::string command = std::string(economic ? "size --economic " : "size ") +
+                              formats[static_cast<int>(format)] +
                               (system == UnitSystem::si ? "si" : "us");
   SizeOptions options;
   options.format = format;
   options.units = system;
+  options.economics = economics_of(economic, system);
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_size(in, "cases.csv", out, errors, options);
   });
@@ -172,10 +186,12 @@ void check_size(std::string_view input, UnitSystem system, SizeFormat format,
 }
 
 // Report: a section for each case row, and pictures of finite numbers.
-void check_report(std::string_view input, UnitSystem system, std::size_t case_rows) {
-  const std::string command = std::string("report ") + (system == UnitSystem::si ? "si" : "us");
+void check_report(std::string_view input, UnitSystem system, bool economic, std::size_t case_rows) {
+  const std::string command = std::string(economic ? "report --economic " : "report ") +
+                              (system == UnitSystem::si ? "si" : "us");
   ReportOptions options;
   options.units = system;
+  options.economics = economics_of(economic, system);
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_report(in, "cases.csv", out, errors, options);
   });
@@ -192,9 +208,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const UnitSystem system : {UnitSystem::us, UnitSystem::si}) {
     check_batch(input, system, BatchFormat::csv, case_rows);
     check_batch(input, system, BatchFormat::jsonl, case_rows);
-    for (const SizeFormat format : {SizeFormat::table, SizeFormat::csv, SizeFormat::jsonl})
-      check_size(input, system, format, case_rows);
-    check_report(input, system, case_rows);
+    for (const bool economic : {false, true}) {
+      for (const SizeFormat format : {SizeFormat::table, SizeFormat::csv, SizeFormat::jsonl})
+        check_size(input, system, format, economic, case_rows);
+      check_report(input, system, economic, case_rows);
+    }
   }
   return 0;
 }
