@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cases/column_help.h"
+#include "formats/cell_text.h"
 #include "sizing/pipe_cost_file.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool from_zero_to_one(double value) {
 }
 
 std::string range_error(const char* name, double value, const char* range) {
-  return std::string(name) + " must be " + range + ", not " + CLI::detail::to_string(value);
+  return std::string(name) + " must be " + range + ", not " + std::string(CellText(value).view());
 }
 
 // The numbers, each in its range; empty when all are.
