@@ -37,13 +37,19 @@ bool is_number_column(const InputColumn& column) {
 }  // namespace
 
 void write_csv_header(TextOut& out, bool with_time, UnitSystem system) {
+  const std::string_view time[] = {time_column};
+  write_csv_header(out, with_time ? std::span(time) : std::span<const std::string_view>(), system);
+}
+
+void write_csv_header(TextOut& out, std::span<const std::string_view> leading_columns,
+                      UnitSystem system) {
   bool first = true;
   const auto name = [&](std::string_view column) {
     if (!first) out.put(',');
     first = false;
     out.put(column);
   };
-  if (with_time) name(time_column);
+  for (const std::string_view column : leading_columns) name(column);
   for (const InputColumn& column : input_columns()) name(words_of(column.note, system).name);
   for (const OutputColumn& column : result_columns()) name(name_in(column, system));
   name(status_column);
@@ -55,18 +61,36 @@ void write_case_row(TextOut& out, BatchFormat format, std::string_view time, con
                     const PassResults& results) {
   RowWriter row(out, format);
   if (!time.empty()) row.text(time_column, time);
-  for (const InputColumn& column : input_columns()) row.input(column, units);
+  write_case_cells(row, units, results);
+  row.finish();
+}
+
+void write_case_cells(RowWriter& row, const CaseUnits& units, const PassResults& results,
+                      IgnoredColumn left_empty) {
+  for (const InputColumn& column : input_columns()) {
+    if (left_empty != nullptr && left_empty(column)) {
+      row.nothing(words_of(column.note, units.system).name);
+    } else {
+      row.input(column, units);
+    }
+  }
   const PassOutcome outcome = outcome_of(job, results, units.system);
   for (const OutputColumn& column : result_columns())
     row.cell(name_in(column, units.system), value_in(column, outcome, units.system));
   row.text(status_column, text_of(level_of(outcome.checks.line)));
   row.nothing(message_column);
-  row.finish();
 }
 
 void write_refused_row(TextOut& out, BatchFormat format, std::span<const std::string_view> cells,
                        std::string_view message, UnitSystem system) {
   RowWriter row(out, format);
+  write_refused_cells(row, format, cells, message, system);
+  row.finish();
+}
+
+void write_refused_cells(RowWriter& row, BatchFormat format,
+                         std::span<const std::string_view> cells, std::string_view message,
+                         UnitSystem system) {
   const std::span<const InputColumn> inputs = input_columns();
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string_view name = words_of(inputs[i].note, system).name;
@@ -82,5 +106,4 @@ void write_refused_row(TextOut& out, BatchFormat format, std::span<const std::st
   for (const OutputColumn& column : result_columns()) row.nothing(name_in(column, system));
   row.text(status_column, "refused");
   row.text(message_column, message);
-  row.finish();
 }

@@ -14,6 +14,7 @@
 #include "cases/column_help.h"
 #include "driver/program.h"
 #include "formats/write_failure.h"
+#include "line/line_command.h"
 #include "sizing/size_columns.h"
 
 namespace {
@@ -283,6 +284,16 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   report->add_option("FILE", line.batch_input, "The case file; - or none reads standard input")
       ->type_name("");
   report->footer(report_notes);
+  CLI::App* line_command =
+      app.add_subcommand("line", "Compute lines of several segments, segment by segment");
+  line_command->fallthrough();
+  line.line_options.format = isatty(fileno(out)) ? LineFormat::table : LineFormat::csv;
+  add_line_options(*line_command, line.line_options);
+  CLI::Option* line_units =
+      add_units_option(line_command, units, "Columns in US customary or SI units (default us)");
+  line_command
+      ->add_option("FILE", line.batch_input, "The case file; - or none reads standard input")
+      ->type_name("");
   app.require_subcommand(0, 1);
   // The columns, notes and limits of the help are those of the units asked for.
   const auto help = [&] {
@@ -291,6 +302,7 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
     size->footer(size_footer(system));
     show_limits_in(size_limits, size_limit_texts, system);
     show_limits_in(report_limits, report_limit_texts, system);
+    show_line_help_in(*line_command, system);
     return write_or_fail(app.help(), out, err);
   };
 
@@ -300,7 +312,9 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
         {record, format_option, record_units, batch_units, size_format_option, schedule_option,
          size_limits.velocity_option, size_limits.loss_option, size_limits.loss_si_option,
          size_units, title, report_limits.velocity_option, report_limits.loss_option,
-         report_limits.loss_si_option, report_units}));
+         report_limits.loss_si_option, report_units, line_units,
+         line_command->get_option("--format"), line_command->get_option("--friction"),
+         line_command->get_option("--fittings")}));
   } catch (const CLI::CallForHelp&) {
     return help();
   } catch (const CLI::ParseError& error) {
@@ -317,7 +331,7 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   }
   line.units = system_named(units);
   if (record_units->count() > 0 && line.record_file.empty() && !batch->parsed() &&
-      !size->parsed() && !report->parsed())
+      !size->parsed() && !report->parsed() && !line_command->parsed())
     return usage_error("--units is for --record and the commands; the screens are in US units",
                        err);
   if (batch->parsed()) {
@@ -345,6 +359,11 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
     if (!refused.empty()) return usage_error(refused, err);
     line.report.units = line.units;
     line.action = CommandLine::Action::report;
+  }
+  if (line_command->parsed()) {
+    if (!line.record_file.empty()) return usage_error("--record is not for lines", err);
+    line.line_options.units = line.units;
+    line.action = CommandLine::Action::line;
   }
   return line;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cases/row_format.h"
+#include "line/line_options.h"
 #include "model/si_units.h"
 #include "report/report_run.h"
 #include "sizing/size_options.h"
@@ -15,6 +16,7 @@ struct CommandLine {
     batch,        // a batch run of batch_input ("-" for standard input)
     size,         // a sizing run of batch_input, as size_options ask
     report,       // a calculation sheet of the cases in batch_input
+    line,         // the lines of batch_input, segment by segment, as line_options ask
     exit,         // the help, the version or a usage error is written: exit with exit_status
   };
   Action action = Action::interactive;
@@ -24,6 +26,7 @@ struct CommandLine {
   std::string batch_input = "-";      // the case file of a batch, a sizing run or a report
   UnitSystem units = UnitSystem::us;  // of a batch run's columns, or of the record's
   SizeOptions size_options;
+  LineOptions line_options;
   ReportOptions report;
   int exit_status = 0;
 };

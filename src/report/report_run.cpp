@@ -30,7 +30,7 @@ class ReportSections final : public CaseAnswers {
     const CellsByColumn cells = cells_by_column(row);
     const std::optional<std::size_t> time_cell = row.header.time_cell;
     const CaseSheet sheet = {++case_number_, cells,
-                             time_cell ? row.reader.cell(*time_cell) : std::string_view(), units_};
+                             time_cell ? row.cells[*time_cell] : std::string_view(), units_};
     Text reason = take_case_row(row, units_);
     case_cells_ = job;
     PassResults results;

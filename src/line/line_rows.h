@@ -1,0 +1,50 @@
+#pragma once
+// A run of lines as CSV or JSON Lines: per segment the line's columns in front of the case's, then
+// the line's total row. The output is a case file of the same lines: its later segments leave
+// the cells they inherit empty, and a line's run skips the total rows.
+#include <optional>
+#include <string_view>
+
+#include "cases/row_format.h"
+#include "line/line_march.h"
+
+// The cells of a solved case, after the line's columns.
+struct SolvedCells {
+  std::string_view quantity;  // flow or inlet_pressure
+  double value = 0;           // in the row's flow units, or the pressure in the row's system
+};
+
+// Which columns go in front of the case's.
+struct LineLayout {
+  bool line_columns = true;
+  bool solved_columns = false;
+  bool total_rows = true;
+};
+
+class LineRows final : public SegmentSink {
+ public:
+  LineRows(BatchFormat format, UnitSystem system, LineLayout layout)
+      : format_(format), system_(system), layout_(layout) {}
+
+  void start(TextOut& out, bool header);
+  // The next line's name, its rows' units and its solution, before its segments.
+  void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
+                  std::optional<SolvedCells> solved);
+  void segment(const SegmentAnswer& answer) override;
+  // The total row: the march's figures, or the line's refusal when it is not empty.
+  void total(const LineMarch& march, std::string_view refusal);
+
+ private:
+  void line_cells(class RowWriter& row, std::string_view segment, double distance_ft,
+                  double inlet_psia, double density_lb_ft3, double transition_k,
+                  std::string_view reducer_angle);
+
+  BatchFormat format_;
+  UnitSystem system_;
+  LineLayout layout_;
+  TextOut* out_ = nullptr;
+  std::string_view name_;
+  CaseUnits units_;
+  std::optional<SolvedCells> solved_;
+  Text worst_check_;  // the check line of the worst segment so far
+};
