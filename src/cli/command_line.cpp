@@ -16,6 +16,7 @@
 #include "formats/write_failure.h"
 #include "line/line_command.h"
 #include "sizing/size_columns.h"
+#include "solve/solve_command.h"
 
 namespace {
 
@@ -294,6 +295,16 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   line_command
       ->add_option("FILE", line.batch_input, "The case file; - or none reads standard input")
       ->type_name("");
+  CLI::App* solve = app.add_subcommand(
+      "solve", "Find the flow or the inlet pressure that gives an outlet pressure");
+  solve->fallthrough();
+  line.solve_options.line.format = line.line_options.format;
+  double outlet_pressure = 0;
+  add_solve_options(*solve, line.solve_options, outlet_pressure);
+  CLI::Option* solve_units = add_units_option(
+      solve, units, "Columns and the target in US customary or SI units (default us)");
+  solve->add_option("FILE", line.batch_input, "The case file; - or none reads standard input")
+      ->type_name("");
   app.require_subcommand(0, 1);
   // The columns, notes and limits of the help are those of the units asked for.
   const auto help = [&] {
@@ -303,18 +314,37 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
     show_limits_in(size_limits, size_limit_texts, system);
     show_limits_in(report_limits, report_limit_texts, system);
     show_line_help_in(*line_command, system);
+    show_solve_help_in(*solve, system);
     return write_or_fail(app.help(), out, err);
   };
 
   try {
-    app.parse(arguments_to_parse(
-        argc, argv,
-        {record, format_option, record_units, batch_units, size_format_option, schedule_option,
-         size_limits.velocity_option, size_limits.loss_option, size_limits.loss_si_option,
-         size_units, title, report_limits.velocity_option, report_limits.loss_option,
-         report_limits.loss_si_option, report_units, line_units,
-         line_command->get_option("--format"), line_command->get_option("--friction"),
-         line_command->get_option("--fittings")}));
+    app.parse(arguments_to_parse(argc, argv,
+                                 {record,
+                                  format_option,
+                                  record_units,
+                                  batch_units,
+                                  size_format_option,
+                                  schedule_option,
+                                  size_limits.velocity_option,
+                                  size_limits.loss_option,
+                                  size_limits.loss_si_option,
+                                  size_units,
+                                  title,
+                                  report_limits.velocity_option,
+                                  report_limits.loss_option,
+                                  report_limits.loss_si_option,
+                                  report_units,
+                                  line_units,
+                                  line_command->get_option("--format"),
+                                  line_command->get_option("--friction"),
+                                  line_command->get_option("--fittings"),
+                                  solve_units,
+                                  solve->get_option("--for"),
+                                  solve->get_option("--outlet-pressure"),
+                                  solve->get_option("--format"),
+                                  solve->get_option("--friction"),
+                                  solve->get_option("--fittings")}));
   } catch (const CLI::CallForHelp&) {
     return help();
   } catch (const CLI::ParseError& error) {
@@ -331,7 +361,7 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   }
   line.units = system_named(units);
   if (record_units->count() > 0 && line.record_file.empty() && !batch->parsed() &&
-      !size->parsed() && !report->parsed() && !line_command->parsed())
+      !size->parsed() && !report->parsed() && !line_command->parsed() && !solve->parsed())
     return usage_error("--units is for --record and the commands; the screens are in US units",
                        err);
   if (batch->parsed()) {
@@ -364,6 +394,12 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
     if (!line.record_file.empty()) return usage_error("--record is not for lines", err);
     line.line_options.units = line.units;
     line.action = CommandLine::Action::line;
+  }
+  if (solve->parsed()) {
+    if (!line.record_file.empty()) return usage_error("--record is not for solving", err);
+    line.solve_options.line.units = line.units;
+    take_solve_target(line.solve_options, outlet_pressure);
+    line.action = CommandLine::Action::solve;
   }
   return line;
 }

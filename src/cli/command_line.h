@@ -9,6 +9,7 @@
 #include "model/si_units.h"
 #include "report/report_run.h"
 #include "sizing/size_options.h"
+#include "solve/solve_options.h"
 
 struct CommandLine {
   enum class Action {
@@ -17,6 +18,7 @@ struct CommandLine {
     size,         // a sizing run of batch_input, as size_options ask
     report,       // a calculation sheet of the cases in batch_input
     line,         // the lines of batch_input, segment by segment, as line_options ask
+    solve,        // the cases or lines of batch_input solved as solve_options ask
     exit,         // the help, the version or a usage error is written: exit with exit_status
   };
   Action action = Action::interactive;
@@ -27,6 +29,7 @@ struct CommandLine {
   UnitSystem units = UnitSystem::us;  // of a batch run's columns, or of the record's
   SizeOptions size_options;
   LineOptions line_options;
+  SolveOptions solve_options;
   ReportOptions report;
   int exit_status = 0;
 };
