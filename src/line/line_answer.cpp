@@ -1,6 +1,6 @@
 #include "line/line_answer.h"
 
-bool write_line(LineRows& rows, TextOut& out, std::string_view name, const StoredLine& line,
+bool write_line(LineWriter& rows, TextOut& out, std::string_view name, const StoredLine& line,
                 const CaseHeader& header, const LinePlan& plan, const LineOptions& options,
                 const LineStart& start, std::optional<SolvedCells> solved) {
   rows.begin_line(out, name, plan.units, solved);
@@ -9,8 +9,9 @@ bool write_line(LineRows& rows, TextOut& out, std::string_view name, const Store
   return march.last_segment == plan.count && march.end != LineEnd::refused;
 }
 
-void write_refused_line(LineRows& rows, TextOut& out, std::string_view name, const StoredLine& line,
-                        const CaseHeader& header, const CaseUnits& units, std::string_view reason) {
+void write_refused_line(LineWriter& rows, TextOut& out, std::string_view name,
+                        const StoredLine& line, const CaseHeader& header, const CaseUnits& units,
+                        std::string_view reason) {
   rows.begin_line(out, name, units, std::nullopt);
   const LineTotals none;
   for (int i = 0; i < line.count(); ++i)

@@ -61,8 +61,8 @@ void total_results(RowWriter& row, const LineTotals& totals, std::string_view ch
 
 }  // namespace
 
-void LineRows::start(TextOut& out, bool header) {
-  if (format_ != BatchFormat::csv || !header) return;
+void LineRows::start(TextOut& out) {
+  if (format_ != BatchFormat::csv) return;
   std::array<std::string_view, segment_columns.size() + 2> names;
   std::size_t count = 0;
   if (layout_.line_columns)

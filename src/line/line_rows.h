@@ -21,18 +21,28 @@ struct LineLayout {
   bool total_rows = true;
 };
 
-class LineRows final : public SegmentSink {
+// What a run of lines writes: a heading, then per line its segments and its total.
+class LineWriter : public SegmentSink {
+ public:
+  virtual ~LineWriter() = default;
+  virtual void start(TextOut& out) = 0;
+  // The next line's name, its rows' units and its solution, before its segments.
+  virtual void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
+                          std::optional<SolvedCells> solved) = 0;
+  // The total: the march's figures, or the line's refusal when it is not empty.
+  virtual void total(const LineMarch& march, std::string_view refusal) = 0;
+};
+
+class LineRows final : public LineWriter {
  public:
   LineRows(BatchFormat format, UnitSystem system, LineLayout layout)
       : format_(format), system_(system), layout_(layout) {}
 
-  void start(TextOut& out, bool header);
-  // The next line's name, its rows' units and its solution, before its segments.
+  void start(TextOut& out) override;
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
-                  std::optional<SolvedCells> solved);
+                  std::optional<SolvedCells> solved) override;
   void segment(const SegmentAnswer& answer) override;
-  // The total row: the march's figures, or the line's refusal when it is not empty.
-  void total(const LineMarch& march, std::string_view refusal);
+  void total(const LineMarch& march, std::string_view refusal) override;
 
  private:
   void line_cells(class RowWriter& row, std::string_view segment, double distance_ft,

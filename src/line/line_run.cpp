@@ -3,30 +3,29 @@
 #include "cases/case_file.h"
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
+#include "line/line_table.h"
 
 namespace {
 
 class LineAnswers final : public LineGathering {
  public:
   explicit LineAnswers(const LineOptions& options)
-      : options_(options),
-        rows_(options.format == LineFormat::jsonl ? BatchFormat::jsonl : BatchFormat::csv,
-              options.units, {}) {}
+      : options_(options), rows_(line_writer(options.format, options.units, {})) {}
 
-  void start(TextOut& out) override { rows_.start(out, true); }
+  void start(TextOut& out) override { rows_->start(out); }
 
  private:
   bool answer_line(std::string_view name, const StoredLine& line, const CaseHeader& header,
                    bool overflowed, TextOut& out) override {
     const LinePlan plan = plan_line(line, header, options_);
     const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
-    if (refusal.empty()) return write_line(rows_, out, name, line, header, plan, options_, {}, {});
-    write_refused_line(rows_, out, name, line, header, plan.units, refusal.view());
+    if (refusal.empty()) return write_line(*rows_, out, name, line, header, plan, options_, {}, {});
+    write_refused_line(*rows_, out, name, line, header, plan.units, refusal.view());
     return false;
   }
 
   const LineOptions& options_;
-  LineRows rows_;
+  std::unique_ptr<LineWriter> rows_;
 };
 
 }  // namespace

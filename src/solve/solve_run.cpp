@@ -4,6 +4,7 @@
 #include "cases/input_cell.h"
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
+#include "line/line_table.h"
 #include "solve/line_solution.h"
 
 namespace {
@@ -13,26 +14,24 @@ constexpr std::string_view inlet_pressure_word = "inlet_pressure";
 
 class SolveAnswers final : public LineGathering {
  public:
-  explicit SolveAnswers(const SolveOptions& options)
-      : options_(options),
-        format_(options.line.format == LineFormat::jsonl ? BatchFormat::jsonl : BatchFormat::csv) {}
+  explicit SolveAnswers(const SolveOptions& options) : options_(options) {}
 
   void start(TextOut& out) override { out_ = &out; }
 
  private:
   // The columns follow the header: a line's only when it names lines.
-  LineRows& rows_for(const CaseHeader& header) {
+  LineWriter& rows_for(const CaseHeader& header) {
     if (!rows_) {
       const bool lines = header.line_cells[static_cast<std::size_t>(LineColumn::line)].has_value();
-      rows_.emplace(format_, options_.line.units, LineLayout{lines, true, lines});
-      rows_->start(*out_, true);
+      rows_ = line_writer(options_.line.format, options_.line.units, {lines, true, lines});
+      rows_->start(*out_);
     }
     return *rows_;
   }
 
   bool answer_line(std::string_view name, const StoredLine& line, const CaseHeader& header,
                    bool overflowed, TextOut& out) override {
-    LineRows& rows = rows_for(header);
+    LineWriter& rows = rows_for(header);
     const LinePlan plan = plan_line(line, header, options_.line);
     Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
     if (refusal.empty()) {
@@ -61,9 +60,8 @@ class SolveAnswers final : public LineGathering {
   }
 
   const SolveOptions& options_;
-  BatchFormat format_;
   TextOut* out_ = nullptr;
-  std::optional<LineRows> rows_;
+  std::unique_ptr<LineWriter> rows_;
 };
 
 }  // namespace
