@@ -104,6 +104,11 @@ Text run_pass_without_screens(PipeSource pipe, UnitSystem system, PassResults* r
   return reason.empty() ? compute_results(results) : reason;
 }
 
+Text run_pass_with_piping_defined(PassResults* results) {
+  const Text reason = define_fluid();
+  return reason.empty() ? compute_results(results) : reason;
+}
+
 PipeSource pipe_source_of_case() {
   const bool manual =
       !job.manual_od_text.empty() || !job.manual_id_text.empty() || !job.manual_wall_text.empty();

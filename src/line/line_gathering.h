@@ -17,7 +17,7 @@ class LineGathering : public CaseAnswers {
   ~LineGathering() = default;
   // A whole line, its name and rows; false when a row of it is refused. Overflowed tells that
   // the line had more segments than a line keeps, or a row too large to keep.
-  virtual bool answer_line(std::string_view name, const StoredLine& line, const CaseHeader& header,
+  virtual bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
                            bool overflowed, TextOut& out) = 0;
 
  private:

@@ -29,8 +29,8 @@ Text unstated_pressure_refusal(UnitSystem system) {
   return text;
 }
 
-Text plan_segment(const StoredLine& line, const CaseHeader& header, int i,
-                  const LineOptions& options, LinePlan& plan, double& bore_in, double& angle_deg) {
+Text plan_segment(StoredLine& line, const CaseHeader& header, int i, const LineOptions& options,
+                  LinePlan& plan, double& bore_in, double& angle_deg) {
   const CaseRow row{line.cells(i), header};
   Text reason = segment_cells_refusal(row, i, options.units);
   if (!reason.empty()) return reason;
@@ -42,8 +42,8 @@ Text plan_segment(const StoredLine& line, const CaseHeader& header, int i,
   if (!reason.empty()) return reason;
   if (i == 0 && job.fluid_type == liquid_fluid && !inlet_pressure_is_stated(job))
     return unstated_pressure_refusal(options.units);
-  plan.pipe[i] = pipe_source_of_case();
-  reason = define_piping_without_screens(plan.pipe[i], options.units);
+  reason = define_piping_without_screens(pipe_source_of_case(), options.units);
+  line.taken(i) = job;
   bore_in = job.pipe_inside_diameter_in;
   return reason;
 }
@@ -97,7 +97,7 @@ Text not_reached_text(LineEnd end, int segment) {
 
 }  // namespace
 
-LinePlan plan_line(const StoredLine& line, const CaseHeader& header, const LineOptions& options) {
+LinePlan plan_line(StoredLine& line, const CaseHeader& header, const LineOptions& options) {
   LinePlan plan;
   plan.count = line.count();
   std::array<double, most_segments> bores{};
@@ -131,8 +131,7 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
                        not_reached_text(march.end, march.last_segment).view(), march.totals});
       continue;
     }
-    CaseUnits units;
-    take_segment(line, header, i, options, units);
+    job = line.taken(i);
     job.transition_k = plan.transition_k[i];
     const bool density_typed = !job.density_text.empty();
     if (i == 0) {
@@ -141,7 +140,7 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
       take_inlet_state(state, inlet_psia);
     }
     PassResults results;
-    const Text reason = run_pass_without_screens(plan.pipe[i], options.units, &results);
+    const Text reason = run_pass_with_piping_defined(&results);
     if (!reason.empty()) {
       march.end = LineEnd::refused;
       march.last_segment = i + 1;

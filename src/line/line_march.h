@@ -13,16 +13,16 @@
 #include "line/stored_line.h"
 #include "model/line_totals.h"
 
-// The line checked before its march: every segment's cells taken and its pipe defined, and the
-// reducers' K each segment takes at its bore.
+// The line checked before its march: every segment's cells taken and its pipe defined, kept in
+// the line, and the reducers' K each segment takes at its bore.
 struct LinePlan {
   Text refusal;  // the first reason a segment is refused; empty when the line can be computed
   int count = 0;
   std::array<double, most_segments> transition_k{};
-  std::array<PipeSource, most_segments> pipe{};
   CaseUnits units;  // of the first segment's row, which every row of the line is written in
 };
-LinePlan plan_line(const StoredLine& line, const CaseHeader& header, const LineOptions& options);
+// Keeps each segment's taken cells in the line.
+LinePlan plan_line(StoredLine& line, const CaseHeader& header, const LineOptions& options);
 
 // What a solve changes of the first segment's inputs; none keeps its row's.
 struct LineStart {

@@ -15,7 +15,7 @@ class LineAnswers final : public LineGathering {
   void start(TextOut& out) override { rows_->start(out); }
 
  private:
-  bool answer_line(std::string_view name, const StoredLine& line, const CaseHeader& header,
+  bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
                    bool overflowed, TextOut& out) override {
     const LinePlan plan = plan_line(line, header, options_);
     const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;

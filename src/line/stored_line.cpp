@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-StoredLine::StoredLine() : rows_(std::make_unique<std::array<Row, most_segments>>()) {}
+StoredLine::StoredLine()
+    : rows_(std::make_unique<std::array<Row, most_segments>>()),
+      taken_(std::make_unique<std::array<JobVariables, most_segments>>()) {}
 
 void StoredLine::clear() {
   count_ = 0;

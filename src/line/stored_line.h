@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/csv_reader.h"
+#include "job.h"
 #include "text.h"
 
 inline constexpr int most_segments = 32;
@@ -23,6 +24,10 @@ class StoredLine {
   bool add(std::span<const std::string_view> cells);
   int count() const { return count_; }
   std::span<const std::string_view> cells(int segment) const;
+  // The job variables of a segment's cells as its pass starts, kept once they are taken, so that
+  // every march over the line starts from them.
+  JobVariables& taken(int segment) { return (*taken_)[segment]; }
+  const JobVariables& taken(int segment) const { return (*taken_)[segment]; }
 
  private:
   struct Row {
@@ -31,5 +36,6 @@ class StoredLine {
     std::size_t count;
   };
   std::unique_ptr<std::array<Row, most_segments>> rows_;
+  std::unique_ptr<std::array<JobVariables, most_segments>> taken_;
   int count_ = 0;
 };

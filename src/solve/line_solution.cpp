@@ -135,8 +135,7 @@ LineSolution solve_line(const StoredLine& line, const CaseHeader& header, const 
   const Outlet outlet(line, header, plan, options);
   const LineMarch row = outlet.at({});
   // The job holds the last segment's pass; the first one's flow units are the row's.
-  CaseUnits units;
-  take_case_row({line.cells(0), header}, units);
+  job = line.taken(0);
   if (options.quantity == SolveFor::flow) return solve_flow(outlet, row, options);
   return solve_inlet_pressure(outlet, row, options);
 }

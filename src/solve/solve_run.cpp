@@ -29,7 +29,7 @@ class SolveAnswers final : public LineGathering {
     return *rows_;
   }
 
-  bool answer_line(std::string_view name, const StoredLine& line, const CaseHeader& header,
+  bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
                    bool overflowed, TextOut& out) override {
     LineWriter& rows = rows_for(header);
     const LinePlan plan = plan_line(line, header, options_.line);
