@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calculation_methods.h"
+#include "fluid_derivation.h"
 #include "text.h"
 
 struct JobVariables {
@@ -75,12 +76,19 @@ struct JobVariables {
   // these mark for the inputs whose 0 is a real one.
   bool temperature_given = false;
   bool roughness_given = false;
+  // The typed marks of the screens' fields whose value the program may supply: set by typing into
+  // the field, cleared by Delete and whenever the program supplied the value. A value without its
+  // mark is supplied again on every pass. A text field's mark is its text, empty unless typed.
+  bool inlet_temperature_typed = false;
+  bool inlet_pressure_typed = false;
+  bool viscosity_units_typed = false;
 
   // The methods the pass's steps follow; the defaults are the screens' own.
   FrictionMethod friction_method = FrictionMethod::classic;
   FittingsMethod fittings_method = FittingsMethod::crane;
 
   // Derived.
+  FluidDerivation fluid_derivation;  // of the last fluid completion
   double kinematic_viscosity_cst = 0;
   double kinematic_viscosity_ft2_s = 0;
   double flow_rate_cfs = 0;

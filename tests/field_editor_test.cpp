@@ -36,8 +36,8 @@ class FieldEditor : public ::testing::Test {
             bool digits_only = false) {
     memory_platform::add_keys(script);
     try {
-      edit_field(field_exit_keys(), width, column, field_row, kind, digits_only, text, real,
-                 integer, exit_key);
+      change = edit_field(field_exit_keys(), width, column, field_row, kind, digits_only, text,
+                          real, integer, exit_key);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -53,7 +53,10 @@ class FieldEditor : public ::testing::Test {
   double real = 0;
   std::int16_t integer = 0;
   Text exit_key;
+  FieldChange change = FieldChange::none;
 };
+
+const PcKey delete_key = PcKey::extended(pc_code::del);
 
 // A real field of width 8 at column 48: integer cells 48 to 52, point at 53, decimals 54 and 55.
 TEST_F(FieldEditor, RealFieldEditsCalculatorStyle) {
@@ -133,6 +136,71 @@ TEST_F(FieldEditor, RealFieldStoresTheDigitsWhenItEnds) {
     EXPECT_EQ(video.cursor_col, 48 + c.width);
     EXPECT_EQ(memory_platform::keys_left(), 0);
   }
+}
+
+// Delete empties any field, whatever part of it is being edited; what is typed after it counts as
+// typed, a key that changes nothing does not. The letter S, whose code the PC gives Delete too,
+// stays a character.
+TEST_F(FieldEditor, SaysWhatTheKeysDidAndDeleteEmptiesTheField) {
+  const struct {
+    std::string what;
+    EntryKind kind;
+    double value;
+    std::string default_text;
+    std::vector<PcKey> script;
+    double stored;
+    std::string stored_text;
+    FieldChange change;
+    std::string shown;
+  } cases[] = {
+      {"real", EntryKind::real, 358.4349808537347, "", std::vector{delete_key} + enter, 0, "",
+       FieldChange::cleared, "        "},
+      {"real while editing", EntryKind::real, 0, "", typed("12") + std::vector{delete_key} + enter,
+       0, "", FieldChange::cleared, "        "},
+      {"real in its decimals", EntryKind::real, 14.7, "",
+       typed(".5") + std::vector{delete_key} + enter, 0, "", FieldChange::cleared, "        "},
+      {"real typed after it", EntryKind::real, 14.7, "",
+       std::vector{delete_key} + typed("50") + enter, 50, "", FieldChange::typed, "   50.00"},
+      {"real untouched", EntryKind::real, 14.696, "", enter, 14.696, "", FieldChange::none,
+       "   14.70"},
+      {"text", EntryKind::text, 0, "0.85", std::vector{delete_key} + enter, 0, "",
+       FieldChange::cleared, "        "},
+      {"text typed after it", EntryKind::text, 0, "0.85",
+       std::vector{delete_key} + typed("1") + enter, 0, "1", FieldChange::typed, "1       "},
+      {"letter S", EntryKind::text, 0, "", typed("s") + enter, 0, "S", FieldChange::typed,
+       "S       "},
+      {"a character a full field refuses", EntryKind::choice, 0, "1", typed("2") + enter, 0, "1",
+       FieldChange::none, "1"},
+      {"choice", EntryKind::choice, 0, "2", std::vector{delete_key} + enter, 0, "",
+       FieldChange::cleared, " "},
+      {"integer", EntryKind::integer, 0, "", std::vector{delete_key} + enter, 0, "",
+       FieldChange::cleared, "        "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    real = c.value;
+    integer = 40;
+    text = std::string_view(c.default_text);
+    const int width = c.kind == EntryKind::choice ? 1 : 8;
+    ASSERT_TRUE(edit(c.script, width, 48, c.kind));
+    EXPECT_EQ(change, c.change);
+    const bool numeric = c.kind == EntryKind::real || c.kind == EntryKind::integer;
+    EXPECT_EQ(c.kind == EntryKind::integer ? integer : real, c.stored);
+    EXPECT_EQ(numeric ? c.stored_text : std::string(text.view()), c.stored_text);
+    EXPECT_EQ(row_text(field_row, 48, 47 + width), c.shown);
+    EXPECT_EQ(memory_platform::keys_left(), 0);
+  }
+}
+
+TEST_F(FieldEditor, DeleteShowsTheEmptyFieldWhileItIsEdited) {
+  real = 358.43;
+  memory_platform::add_keys({delete_key});
+  EXPECT_THROW(edit_field(field_exit_keys(), 7, 45, field_row, EntryKind::real, false, text, real,
+                          integer, exit_key),
+               ScriptEnded);
+  EXPECT_EQ(row_text(field_row, 45, 51), "    .00") << "as a real field of 0";
+  EXPECT_EQ(video.cursor_col, 49) << "on the point";
 }
 
 TEST_F(FieldEditor, RealFieldEndsOnTheExitKeyItReports) {

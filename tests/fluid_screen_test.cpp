@@ -3,6 +3,7 @@
 #include <string>
 
 #include "job.h"
+#include "platform/pc_keys.h"
 #include "screens/fluid_screen.h"
 #include "support/attributes.h"
 #include "support/headless.h"
@@ -64,7 +65,7 @@ TEST_F(FluidScreen, ShowsTheValuesOfThePassBefore) {
   EXPECT_EQ(row_text(11, 45, 47), " 1 ");
   EXPECT_EQ(row_text(12, 46, 46), "2");
   EXPECT_EQ(row_text(13, 45, 50), "0.8500");
-  EXPECT_EQ(row_text(14, 45, 53), " 53.0145 ");
+  EXPECT_EQ(row_text(14, 45, 53), " 53.01   ") << "rounded to the six cells of its field";
   EXPECT_EQ(row_text(16, 45, 49), " 100 ");
   EXPECT_EQ(row_text(17, 46, 46), "1");
 }
@@ -128,6 +129,36 @@ TEST_F(FluidScreen, EscEndsAtOnceAndTheTextsAreReadAgain) {
   EXPECT_EQ(job.flow_rate, 100);
 }
 
+// The marks of the temperature, the pressure and the viscosity units: set by typing, cleared by
+// Delete, kept by a field passed through; leaving the screen forgets a value without its mark.
+TEST_F(FluidScreen, TypingSetsAFieldsMarkAndDeleteClearsIt) {
+  const PcKey delete_key = PcKey::extended(pc_code::del);
+  const std::vector<PcKey> next = {keys::enter};
+  const std::vector<PcKey> done = {keys::esc};
+  job.inlet_temperature_f = 358.4349808537347;  // supplied by the pass before
+  job.inlet_pressure_psia = 150;
+  job.inlet_pressure_typed = true;
+  job.viscosity_units = "1";  // supplied
+  show_fluid_screen();
+  memory_platform::add_keys(next + next + std::vector{delete_key} + next + next + typed("2") +
+                            std::vector{keys::backspace} + typed("2") + done);
+  EXPECT_NO_THROW(enter_fluid_fields());
+  EXPECT_FALSE(job.inlet_temperature_typed);
+  EXPECT_EQ(job.inlet_temperature_f, 0) << "passed through, so supplied again";
+  EXPECT_FALSE(job.inlet_pressure_typed);
+  EXPECT_EQ(job.inlet_pressure_psia, 0) << "emptied by Delete";
+  EXPECT_TRUE(job.viscosity_units_typed) << "the 2 refused with a beep, the one after taken";
+  EXPECT_EQ(job.viscosity_units, "2");
+
+  show_fluid_screen();
+  memory_platform::add_keys(next + typed("70") + next + typed("50") + done);
+  EXPECT_NO_THROW(enter_fluid_fields());
+  EXPECT_TRUE(job.inlet_temperature_typed);
+  EXPECT_EQ(job.inlet_temperature_f, 70);
+  EXPECT_TRUE(job.inlet_pressure_typed);
+  EXPECT_EQ(job.inlet_pressure_psia, 50);
+}
+
 TEST_F(FluidScreen, AChoiceOutsideItsListIsRefusedWithABeep) {
   enter_until_waiting(typed("4") + std::vector{keys::enter});
   EXPECT_EQ(memory_platform::beeps(), 1);
@@ -155,6 +186,57 @@ TEST(FluidInAPass, AGasGivenNoViscosityShowsTheDefaultAndItsUnitsNextPass) {
   EXPECT_EQ(row_text(11, 45, 50), " .019 ");
   EXPECT_EQ(row_text(12, 46, 46), "1");
   EXPECT_EQ(job.viscosity_text, "") << "the typed text stays empty";
+}
+
+// A value the program supplied on one pass is supplied again on the next, from what was typed
+// then: the second pass changes one typed input and keeps every other field as it was.
+TEST(FluidInAPass, SuppliedValuesAreSuppliedAgainFromTheNextPassesInputs) {
+  const Script next = {keys::enter};
+  const Script done = {keys::esc};
+  const Script title_and_project = {keys::enter, keys::esc};
+  const Script piping = typed("2") + next + next + next + typed("200") + done;
+  const Script results_then_piping = {keys::enter, keys::esc};
+  // From the pressure field, the field and its calculator-style retyping.
+  const Script three_digits_out = {keys::backspace, keys::backspace, keys::backspace};
+  const struct {
+    std::string what;
+    Script first_fluid;
+    Script second_fluid;
+    double temperature_f;
+    double density_lb_ft3;
+    double viscosity;
+  } cases[] = {
+      // IAPWS-IF97 by python3-iapws: saturated steam at 50 psia (0.344738 MPa) is at 280.99 F,
+      // 0.117411 lb/ft3 and 0.0135601 cP.
+      {"steam from 150 to 50 psia",
+       typed("3") + next + next + typed("150") + next + next + next + next + next + typed("4000") +
+           next + typed("3") + done,
+       next + next + three_digits_out + typed("50") + done, 280.99289519831945, 0.11741089448736158,
+       0.013560102780518496},
+      // The gas law at the default 60 F: half the pressure, half the 100 psia density of SG 0.6,
+      // 144 * 100 * 28.9647 * 0.6 / (1545.35 * (60 + 460)), air at 28.9647 lb/lbmol.
+      {"gas from 100 to 50 psia",
+       typed("2") + next + next + typed("100") + next + next + next + typed("0.6") + next + next +
+           typed("1000") + next + typed("4") + done,
+       next + next + three_digits_out + typed("50") + done, 60,
+       144 * 50 * 28.9647 * 0.6 / (1545.35 * 520), 0.019},
+      {"liquid's specific gravity from 0.85 to 0.9",
+       typed("1") + next + next + next + next + next + typed("0.85") + next + next + typed("100") +
+           next + typed("1") + done,
+       next + next + next + next + next + Script(4, keys::backspace) + typed("0.9") + done, 60,
+       0.9 * 62.37, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_headless_program();
+    EXPECT_FALSE(run_program_with(title_and_project + piping + c.first_fluid + results_then_piping +
+                                  c.second_fluid));
+    ASSERT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+    EXPECT_NEAR(job.inlet_temperature_f, c.temperature_f, 1e-9 * c.temperature_f);
+    EXPECT_NEAR(job.density_lb_ft3, c.density_lb_ft3, 1e-6 * c.density_lb_ft3);
+    EXPECT_NEAR(job.viscosity, c.viscosity, 1e-6 * c.viscosity);
+    EXPECT_FALSE(job.inlet_temperature_typed);
+  }
 }
 
 }  // namespace

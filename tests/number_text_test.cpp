@@ -126,6 +126,38 @@ const TemplateCase template_cases[] = {
     {-infinity, "####.##", "%-INF "},
 };
 
+// The most significant digits that fit, rounded on the decimal digits with halves away from zero;
+// a value whose integer digits cannot fit gets the overflow mark, cut at the width.
+TEST(FreeFormatWithin, RoundsToTheDigitsThatFitOrMarksTheOverflow) {
+  const struct {
+    double value;
+    int width;
+    int digits;
+    std::string text;
+  } cases[] = {
+      {358.4349808537347, 7, 16, " 358.43"},
+      {358.4349808537347, 19, 6, " 358.435"},
+      {0.331697713722468, 17, 6, " .331698"},
+      {0.015031228665369564, 8, 16, " .015031"},
+      {53.0145, 6, 16, " 53.01"},
+      {62.37, 6, 16, " 62.37"},
+      {9999.99, 7, 16, " 10000"},
+      {2.675, 19, 3, " 2.68"},
+      {0.000012345, 7, 16, " .00001"},
+      {-2.5, 7, 16, "-2.5"},
+      {0, 7, 16, " 0"},
+      {40, 4, 16, " 40"},
+      {1e20, 8, 16, " 1E+20"},
+      {1234567, 7, 16, "%123456"},
+      {1234567, 9, 16, " 1234567"},
+      {std::numeric_limits<double>::quiet_NaN(), 7, 16, "%NAN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(std::string(free_format_within(c.value, c.width, c.digits).view()), c.text);
+  }
+}
+
 TEST(TemplateFormat, FillsTheTemplateOrOverflowsWithAPercentSign) {
   for (const TemplateCase& c : template_cases) {
     SCOPED_TRACE(exactly(c.value) + " in " + c.numeric_template);

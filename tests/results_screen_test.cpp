@@ -296,4 +296,71 @@ TEST_F(ResultsScreen, TheHelpWindowRestoresTheCheckLine) {
   EXPECT_TRUE(std::equal(video.cells.begin(), video.cells.end(), before_help.begin()));
 }
 
+// Saturated steam at 150 psia through the 2-inch schedule 40 pipe, the rest of the water case:
+// what the water's pass supplied is not given.
+void define_steam_line(double flow_lb_hr, double length_ft) {
+  job.inlet_temperature_f = 0;
+  job.viscosity = 0;
+  job.viscosity_units = "";
+  job.specific_gravity = 0;
+  job.density_lb_ft3 = 0;
+  job.fluid_type = "3";
+  job.inlet_pressure_psia = 150;
+  job.flow_rate = flow_lb_hr;
+  job.flow_units = "3";
+  job.straight_length_ft = length_ft;
+}
+
+// Supplied values show their first six significant digits; by python3-iapws saturated steam at
+// 150 psia is at 358.434980889937 F and 0.331697713722468 lb/ft3. Typed ones show in full.
+TEST_F(ResultsScreen, SuppliedFluidInputsShowSixDigitsAndTypedOnesAllOfTheirs) {
+  define_steam_line(4000, 200);
+  calculate();
+  show_results_and_strike_a_key();
+  EXPECT_EQ(row_text(16, 44), padded("Density [lb/ft^3].:  .331698", 37));
+  EXPECT_EQ(row_text(17, 5, 43), padded("Inlet Temp [F]....:  358.435", 39));
+  SetUp();
+  job.inlet_temperature_f = 68.123456789;
+  job.density_lb_ft3 = 62.3012345;
+  calculate();
+  show_results_and_strike_a_key();
+  EXPECT_EQ(row_text(16, 44), padded("Density [lb/ft^3].:  62.3012345 ", 37));
+  EXPECT_EQ(row_text(17, 5, 43), padded("Inlet Temp [F]....:  68.123456789 ", 39));
+}
+
+// When no check line applies row 24 tells the outlet pressure, in the screen's colours. The water
+// line loses 74.2254 psi. The steam line by python3-fluids (isothermal_gas, Colebrook) with
+// python3-iapws: 1000 lb/hr, Re 203285, fd 0.020494, from 150 psia to 148.895 psia. A line of L
+// characters is centred from column 41 - L / 2, a half to the even column.
+TEST_F(ResultsScreen, RowTwentyFourTellsTheOutletPressureWhenNoCheckApplies) {
+  const struct {
+    std::string name;
+    void (*change)();
+    std::string text;
+    int column;
+  } cases[] = {
+      {"water at the default pressure", [] {}, "", 1},
+      {"water from a stated 100 psia",
+       [] {
+         job.inlet_pressure_psia = 100;
+         calculate();
+       },
+       "OUTLET PRESSURE 25.8 PSIA", 28},
+      {"steam from 150 psia",
+       [] {
+         define_steam_line(1000, 200);
+         calculate();
+       },
+       "OUTLET PRESSURE 148.9 PSIA (ISOTHERMAL)", 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.change();
+    show_results_and_strike_a_key();
+    EXPECT_EQ(row_text(24), row_of({{c.column, c.text}}));
+    for (int col = 1; col <= 80; ++col) EXPECT_EQ(attribute_at(24, col), attributes::screen_text);
+  }
+}
+
 }  // namespace

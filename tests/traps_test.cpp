@@ -164,12 +164,16 @@ TEST_F(Traps, TheHelpWindowShowsItsTextsOverTheScreen) {
     int row, col;
     std::string text;
   };
+  // With no field being edited, as at a key wait, the help is that of the keys.
   const Line lines[] = {{5, 32, "Help Screen #1"},
-                        {6, 28, "Sorry Folks this is it."},
-                        {7, 27, "I haven't had a chance to"},
-                        {8, 25, "develop the help windows yet."},
-                        {10, 29, "Again, my apologies."},
-                        {12, 26, "Strike Any Key to Continue"}};
+                        {6, 22, "Up/Down/Enter  previous/next field"},
+                        {7, 22, "Esc            leaves the screen"},
+                        {8, 22, "Backspace      deletes the last one"},
+                        {9, 22, "Delete         empties the field"},
+                        {10, 22, "F1             help on the field"},
+                        {11, 22, "F5             sizes, on the results"},
+                        {12, 22, "F10            quit or restart"},
+                        {13, 26, "Strike Any Key to Continue"}};
   for (const Line& line : lines) {
     EXPECT_EQ(row_text(line.row, line.col, line.col + line.text.size() - 1), line.text);
     EXPECT_EQ(attribute_at(line.row, line.col), attributes::window);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,12 +36,7 @@ bool needs_exponent_form(const DecimalDigits& number) {
   return integer_positions > most_integer_positions || decimal_positions > most_decimal_positions;
 }
 
-}  // namespace
-
-Text free_format(double value) {
-  if (std::isnan(value)) return " NAN ";
-  if (std::isinf(value)) return value < 0 ? "-INF " : " INF ";
-  const DecimalDigits number = shown_digits(value);
+Text free_format_of(const DecimalDigits& number) {
   Text text(number.negative ? "-" : " ");
   if (needs_exponent_form(number))
     append_exponent_form(text, number);
@@ -48,4 +44,38 @@ Text free_format(double value) {
     append_plain_form(text, number);
   text += ' ';
   return text;
+}
+
+Text without_trailing_blank(Text text) {
+  text.pop_back();
+  return text;
+}
+
+// "%" and the free format without its blanks, cut to the width.
+Text overflow_form(double value, int max_width) {
+  Text text("%");
+  const Text free_text = free_format(value);
+  text += free_text.view().substr(1, free_text.size() - 2);
+  text.truncate(max_width);
+  return text;
+}
+
+}  // namespace
+
+Text free_format(double value) {
+  if (std::isnan(value)) return " NAN ";
+  if (std::isinf(value)) return value < 0 ? "-INF " : " INF ";
+  return free_format_of(shown_digits(value));
+}
+
+Text free_format_within(double value, int max_width, int max_digits) {
+  if (!std::isfinite(value)) return overflow_form(value, max_width);
+  const DecimalDigits number = shown_digits(value);
+  for (int kept = std::max(1, std::min(max_digits, number.count)); kept >= 1; --kept) {
+    DecimalDigits rounded = number;
+    round_to_digits(rounded, kept);
+    Text text = without_trailing_blank(free_format_of(rounded));
+    if (text.size() <= max_width) return text;
+  }
+  return overflow_form(value, max_width);
 }

@@ -17,6 +17,10 @@ DecimalDigits shown_digits(double finite_value);
 // 16 after it give the exponent form " 1.5E+20 ". Not-a-number and infinities give " NAN ",
 // " INF " and "-INF ".
 Text free_format(double value);
+// The free format in at most max_width characters, its trailing blank left out, and at most
+// max_digits significant digits: the most digits that fit, rounded with halves away from zero. A
+// value whose digits before the point cannot fit is "%" and its free format, cut at max_width.
+Text free_format_within(double value, int max_width, int max_digits = 16);
 // The value in a fixed-width numeric template such as "####.##", rounded to its decimals with
 // halves away from zero; "%" and the free format without its leading blank when it does not fit
 // (also for a value that is not finite).

@@ -48,7 +48,7 @@ Text without_a_type_reason() {
 Text define_fluid() {
   Text reason = take_field_numbers(fluid_fields);
   if (!reason.empty()) return reason;
-  complete_fluid_properties();
+  job.fluid_derivation = complete_fluid_properties();
   reason = unusable_fluid_reason();
   if (job.fluid_type.empty() && job.density_lb_ft3 <= 0) return without_a_type_reason();
   return reason;

@@ -1,11 +1,9 @@
 #include "driver/traps.h"
 
-#include <array>
-#include <string_view>
-
 #include "display/cursor_output.h"
-#include "display/window_text.h"
 #include "display/windows.h"
+#include "driver/help_window.h"
+#include "entry/field_entry.h"
 #include "platform/keyboard.h"
 #include "services/line_input.h"
 #include "services/restart.h"
@@ -16,20 +14,18 @@ namespace {
 constexpr int f1_label = 0;  // index in soft_key_labels
 constexpr int f10_label = 9;
 
-struct HelpLine {
-  std::int16_t row_offset;
-  std::string_view text;
-};
-
-constexpr std::array<HelpLine, 5> help_lines = {{
-    {1, "Sorry Folks this is it."},
-    {2, "I haven't had a chance to"},
-    {3, "develop the help windows yet."},
-    {5, "Again, my apologies."},
-    {7, "Strike Any Key to Continue"},
-}};
-
 constexpr int white = 15;
+
+// While the quit prompt is up no field is being edited, though one waits under it.
+bool quit_prompt_shown = false;
+
+class QuitPrompt {
+ public:
+  QuitPrompt() { quit_prompt_shown = true; }
+  ~QuitPrompt() { quit_prompt_shown = false; }
+  QuitPrompt(const QuitPrompt&) = delete;
+  QuitPrompt& operator=(const QuitPrompt&) = delete;
+};
 
 }  // namespace
 
@@ -42,15 +38,14 @@ void install_key_traps() {
 
 // Its key wait is a trap point, so F10 still works while the help is shown.
 void help_key_handler() {
-  open_message_window(5, 20, 10, 40);
-  window_title(2, "Help Screen #1");
-  for (const HelpLine& line : help_lines) window_center(line.row_offset, line.text);
+  open_help_window(quit_prompt_shown ? nullptr : field_being_edited());
   wait_for_key();
   close_window();
 }
 
 // Never returns to the step it interrupted: the program ends or the pass starts again.
 void quit_key_handler() {
+  const QuitPrompt prompt;
   locate(23, 15);
   set_colour(white);
   Text answer;

@@ -31,19 +31,18 @@ std::int16_t text_to_integer(const Text& digits) {
 
 }  // namespace
 
-void edit_field(std::string_view exit_keys, int width, int column, int row, EntryKind kind,
-                bool digits_only, Text& field_text, double& real_value, std::int16_t& integer_value,
-                Text& exit_key) {
+FieldChange edit_field(std::string_view exit_keys, int width, int column, int row, EntryKind kind,
+                       bool digits_only, Text& field_text, double& real_value,
+                       std::int16_t& integer_value, Text& exit_key) {
   const FieldCells cells{width, column, row};
   set_field_colour();
-  if (kind == EntryKind::real) {
-    edit_real_field(exit_keys, cells, real_value, exit_key);
-  } else if (kind == EntryKind::integer) {
-    // A zero count shows as an empty field.
-    field_text = integer_value == 0 ? Text() : number_to_text(integer_value);
-    edit_text_field(exit_keys, cells, kind, digits_only, field_text, exit_key);
-    integer_value = text_to_integer(field_text);
-  } else {
-    edit_text_field(exit_keys, cells, kind, digits_only, field_text, exit_key);
-  }
+  if (kind == EntryKind::real) return edit_real_field(exit_keys, cells, real_value, exit_key);
+  if (kind != EntryKind::integer)
+    return edit_text_field(exit_keys, cells, kind, digits_only, field_text, exit_key);
+  // A zero count shows as an empty field.
+  field_text = integer_value == 0 ? Text() : number_to_text(integer_value);
+  const FieldChange change =
+      edit_text_field(exit_keys, cells, kind, digits_only, field_text, exit_key);
+  integer_value = text_to_integer(field_text);
+  return change;
 }

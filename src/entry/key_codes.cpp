@@ -32,7 +32,9 @@ void read_field_key(Text& key, bool& is_exit, std::string_view exit_keys, EntryK
       }
       if (accepted_as_data(key, kind, digits_only)) return;
     } else if (key.size() == 2) {
-      // A function or cursor key counts by its code, and only as a way out of the field.
+      // A function or cursor key counts by its code, and only as a way out of the field; Delete
+      // is a key of every field.
+      if (key == key_delete) return;
       key.assign(key.view().substr(1));
       if (char_in_set(key.view(), exit_keys)) {
         is_exit = true;

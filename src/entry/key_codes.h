@@ -37,10 +37,15 @@ inline constexpr std::string_view key_home = key_code<pc_code::home>;
 inline constexpr std::string_view key_end = key_code<pc_code::end>;
 inline constexpr std::string_view key_pgup = key_code<pc_code::pgup>;
 inline constexpr std::string_view key_pgdn = key_code<pc_code::pgdn>;
+// Delete, a key of every field, comes whole, as the PC gives it (character 0 and its code), so
+// that it is no character a field takes.
+inline constexpr char delete_key_characters[] = {0, pc_code::del};
+inline constexpr std::string_view key_delete{delete_key_characters, 2};
 
 // Waits for a key the field accepts; key gets its code, is_exit true for an exit key. A text or a
 // choice takes every character key, a real or an integer field only digits and Backspace, and a
 // real field also "."; digits_only keeps any field to digits and Backspace (a text of digits, a
-// real field whose point is typed). Keys the field does not accept are dropped without a signal.
+// real field whose point is typed). Delete, which empties any field, comes as key_delete. Keys the
+// field does not accept are dropped without a signal.
 void read_field_key(Text& key, bool& is_exit, std::string_view exit_keys, EntryKind kind,
                     bool digits_only);

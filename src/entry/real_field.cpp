@@ -81,6 +81,13 @@ void show_real_default(double value, const RealField& field) {
   locate(field.cells.row, field.point_col);
 }
 
+// The digits of the value shown as the default, the cursor on the point.
+void start_editing(double value, RealField& field) {
+  split_real(value, field);
+  show_real_default(value, field);
+  field.lead_col = field.point_col - field.int_digits.size();
+}
+
 void enter_decimals(RealField& field) {
   field.dec_count = 0;
   field.dec_col = field.point_col + 1;
@@ -151,24 +158,30 @@ void show_real_final(const FieldCells& cells, double value) {
 
 }  // namespace
 
-void edit_real_field(std::string_view exit_keys, const FieldCells& cells, double& value,
-                     Text& exit_key) {
+FieldChange edit_real_field(std::string_view exit_keys, const FieldCells& cells, double& value,
+                            Text& exit_key) {
   RealField field{cells, cells.column + cells.width - 1 - decimals_shown, {}, {}, 0, 0, 0};
-  split_real(value, field);
-  show_real_default(value, field);
-  field.lead_col = field.point_col - field.int_digits.size();
-  bool modified = false;
+  start_editing(value, field);
+  FieldChange change = FieldChange::none;
   bool in_decimals = false;
   bool is_exit = false;
   for (;;) {
     // Once in the decimals, a second point is no key of the field.
     read_field_key(exit_key, is_exit, exit_keys, EntryKind::real, in_decimals);
     if (is_exit) break;
-    modified = true;
+    if (exit_key == key_delete) {
+      start_editing(0, field);
+      change = FieldChange::cleared;
+      in_decimals = false;
+      continue;
+    }
+    change = FieldChange::typed;
     in_decimals = in_decimals ? !decimal_key(field, exit_key) : integer_key(field, exit_key);
   }
   // A field left untouched keeps its value exactly, digits beyond the two shown included.
-  if (modified) value = spelled_value(field);
+  if (change == FieldChange::typed) value = spelled_value(field);
+  if (change == FieldChange::cleared) value = 0;
   set_screen_colour();
   show_real_final(cells, value);
+  return change;
 }

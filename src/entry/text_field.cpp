@@ -20,38 +20,49 @@ void show_text(const FieldCells& field, const Text& field_text) {
   write_in_field(field, field.column, shown.view());
 }
 
-void remove_last_character(const FieldCells& field, Text& field_text) {
-  if (field_text.empty()) return;
+// Each returns whether the text changed.
+bool remove_last_character(const FieldCells& field, Text& field_text) {
+  if (field_text.empty()) return false;
   field_text.pop_back();
   const int col = cursor_col(field, field_text);
   write_in_field(field, col, " ");
   locate(field.row, col);
+  return true;
 }
 
-void add_character(const FieldCells& field, Text& field_text, const Text& key) {
+bool add_character(const FieldCells& field, Text& field_text, const Text& key) {
   if (field_text.size() >= field.width) {
     beep();
-    return;
+    return false;
   }
   field_text += key.view();
   write_in_field(field, cursor_col(field, field_text) - 1, key.view());
+  return true;
 }
 
 }  // namespace
 
-void edit_text_field(std::string_view exit_keys, const FieldCells& field, EntryKind kind,
-                     bool digits_only, Text& field_text, Text& exit_key) {
+FieldChange edit_text_field(std::string_view exit_keys, const FieldCells& field, EntryKind kind,
+                            bool digits_only, Text& field_text, Text& exit_key) {
   show_text(field, field_text);
   locate(field.row, cursor_col(field, field_text));
+  FieldChange change = FieldChange::none;
   bool is_exit = false;
   for (;;) {
     read_field_key(exit_key, is_exit, exit_keys, kind, digits_only);
     if (is_exit) break;
-    if (exit_key == key_backspace)
-      remove_last_character(field, field_text);
-    else
-      add_character(field, field_text, exit_key);
+    if (exit_key == key_delete) {
+      field_text.clear();
+      show_text(field, field_text);
+      locate(field.row, field.column);
+      change = FieldChange::cleared;
+      continue;
+    }
+    const bool changed = exit_key == key_backspace ? remove_last_character(field, field_text)
+                                                   : add_character(field, field_text, exit_key);
+    if (changed) change = FieldChange::typed;
   }
   set_screen_colour();
   show_text(field, field_text);
+  return change;
 }

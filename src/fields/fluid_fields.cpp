@@ -4,7 +4,10 @@
 
 using J = JobVariables;
 
-constexpr std::array<ScreenField, fluid_field_count> fluid_fields = {
+namespace {
+
+// The fields as they are entered; their help and what the completion may supply follow.
+constexpr std::array<ScreenField, fluid_field_count> entered_fields = {
     choice_field(
         "Type of Fluid................: ", 8, 15, 46, &J::fluid_type, fluid_type_codes.view(),
         {"fluid_type", "1-3 or a name", "empty: neither of the three", fluid_type_choices}),
@@ -67,3 +70,41 @@ constexpr std::array<ScreenField, fluid_field_count> fluid_fields = {
                   .choices = flow_unit_choices,
                   .si = {"flow_units", "a name", "required"}}),
 };
+
+// The fields with their help, in their order, and what the completion may supply.
+constexpr std::array<ScreenField, fluid_field_count> with_help() {
+  std::array<ScreenField, fluid_field_count> fields = entered_fields;
+  constexpr FieldHelp helps[fluid_field_count] = {
+      {"Unit: a choice", "1 liquid, 2 gas, 3 steam", "Water or oil 1; natural gas, air 2",
+       "Steam 3: from the steam tables"},
+      {"Unit: degrees F", "Default 60; steam: its saturation", "Water at 60 F; steam at 150 psia",
+       "saturates at 358.4 F"},
+      {"Unit: psia, absolute", "Default 14.7, the atmosphere", "Steam 150 psia; gas main 100 psia",
+       "A liquid stated gets its outlet"},
+      {"Unit: those of Viscosity Units", "Default liquid 1 cSt, gas 0.019 cP",
+       "Water at 60 F 1.12 cSt; air .018 cP", "Steam: from the steam tables"},
+      {"Unit: a choice", "1 cP, 2 cSt, 3 SSU (above 50)", "Default: with the default viscosity",
+       "Water 2 (cSt); gas and steam 1 (cP)"},
+      {"Unit: none; liquid to water, gas air", "Default liquid: density/62.37, or 1",
+       "Water 1.0; natural gas 0.6; air 1.0", "One of SG and density is required"},
+      {"Unit: lb/ft3", "Default liquid 62.37 x SG, or 62.37", "Water at 60 F 62.37 lb/ft3",
+       "Gas: from SG; steam: steam tables"},
+      {"Unit: those of Flow Units", "Default: none, required", "Water in a 2 in pipe 100 GPM",
+       "Steam 4000 lb/hr; gas 1000 SCFM"},
+      {"Unit: a choice", "1 GPM 2 BPH 3 lb/hr 4 SCFM 5 ICFM", "Default: none, required",
+       "Liquid 1 or 2; gas 4 or 5; steam 3"},
+  };
+  for (int i = 0; i < fluid_field_count; ++i) fields[i].help = helps[i];
+  // What the completion may supply; the text fields' typed marks are their texts.
+  supply(fields[1], &FluidDerivation::temperature, &J::inlet_temperature_typed);
+  supply(fields[2], &FluidDerivation::pressure, &J::inlet_pressure_typed);
+  supply(fields[3], &FluidDerivation::viscosity);
+  supply(fields[4], &FluidDerivation::viscosity_units, &J::viscosity_units_typed);
+  supply(fields[5], &FluidDerivation::specific_gravity);
+  supply(fields[6], &FluidDerivation::density);
+  return fields;
+}
+
+}  // namespace
+
+constexpr std::array<ScreenField, fluid_field_count> fluid_fields = with_help();

@@ -30,6 +30,24 @@ constexpr std::array<FittingPlace, screen_fitting_kind_count> fitting_places = {
     {21, 5, 36},
 }};
 
+// Every count's help: its name is its label.
+constexpr FieldHelp fitting_count_help = {"Unit: a count, 0 to 999", "Default 0",
+                                          "Each adds the K of its kind", "at the nominal size"};
+
+constexpr FieldHelp pipe_helps[pipe_field_count] = {
+    {"Unit: inches, nominal", "Default: none; the table 0.5 to 24",
+     "Typical 2 or 4 (see the sizes)", "Sizes not in the table: by hand"},
+    {"Unit: a schedule number", "Default 40", "Typical 40 (standard) or 80 (XS)",
+     "Not every schedule has every size"},
+    {"Unit: feet", "Default 0.00015, commercial steel", "Drawn tubing 0.000005",
+     "Cast iron 0.00085"},
+    {"Unit: feet", "Default 0; 1000 if no fittings too", "Typical 200 ft of straight pipe"},
+};
+
+constexpr FieldHelp other_k_help = {"Unit: none, a resistance coefficient", "Default 0",
+                                    "Sharp entrance 0.5; exit 1.0",
+                                    "Counted by the line to its left"};
+
 }  // namespace
 
 constexpr std::array<ScreenField, piping_field_count> piping_fields = [] {
@@ -68,5 +86,9 @@ constexpr std::array<ScreenField, piping_field_count> piping_fields = [] {
   fields[piping_field_count - 1] =
       real_field("Resistance Coeffiecient, K = ", 21, 42, 5, 72, &JobVariables::other_fitting_k,
                  {"other_k", "", "0", {}, nullptr, CellRule::not_negative});
+  for (int i = 0; i < pipe_field_count; ++i) fields[i].help = pipe_helps[i];
+  for (int kind = 0; kind < screen_fitting_kind_count; ++kind)
+    fields[pipe_field_count + kind].help = fitting_count_help;
+  fields[piping_field_count - 1].help = other_k_help;
   return fields;
 }();

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "entry_kind.h"
+#include "fluid_derivation.h"
 #include "job.h"
 #include "model/si_units.h"
 #include "model/unit_choices.h"
@@ -40,6 +41,17 @@ struct ColumnNote {
   SiForm si = {};
 };
 
+// What F1 shows for a field besides its name (its label's) and its keys (those of its kind): a line
+// each for its unit, its default and its choices, and one or two typical values.
+struct FieldHelp {
+  std::string_view unit;
+  std::string_view defaults;
+  std::string_view typical;
+  std::string_view more_typical = {};
+};
+// The longest line of a field's help, as its window holds it.
+constexpr int help_line_width = 36;
+
 struct ScreenField {
   std::string_view label;
   int row;
@@ -56,7 +68,19 @@ struct ScreenField {
   double JobVariables::*number = nullptr;
   std::string_view number_name;
   ColumnNote column;
+  FieldHelp help = {};
+  // For a value the fluid completion may supply: where it records the value's source, and for a
+  // real or choice field the field's typed mark.
+  PropertySource FluidDerivation::*source = nullptr;
+  bool JobVariables::*typed = nullptr;
 };
+
+// Marks a field as one whose value the fluid completion may supply.
+constexpr void supply(ScreenField& field, PropertySource FluidDerivation::*source,
+                      bool JobVariables::*typed = nullptr) {
+  field.source = source;
+  field.typed = typed;
+}
 
 constexpr ScreenField real_field(std::string_view label, int row, int label_col, int width,
                                  int field_col, double JobVariables::*value, ColumnNote column) {

@@ -3,8 +3,8 @@
 #include "cases/case_cells.h"
 #include "cases/input_cell.h"
 #include "driver/pass_without_screens.h"
-#include "model/defaults.h"
-#include "model/unit_choices.h"
+#include "fluid_derivation.h"
+#include "job.h"
 
 namespace {
 
@@ -18,40 +18,39 @@ bool is_empty(std::string_view cell) {
   return true;
 }
 
-std::string_view cell_of(const CellsByColumn& cells, std::string_view name) {
-  const InputColumn* column = input_column_named(name);
-  return cells[static_cast<std::size_t>(column - input_columns().data())];
-}
-
-bool given(const CellsByColumn& cells, std::string_view name) {
-  return !is_empty(cell_of(cells, name));
-}
-
 bool is_pipe_dimension(std::string_view name) {
   return name == "outside_diameter_in" || name == "inside_diameter_in" || name == "wall_in";
 }
 
-// How the pass found the value of a column it did not take from its cell as given; empty for a
-// default.
-std::string_view derivation_of(const InputColumn& column, const CellsByColumn& cells) {
+// How the pass found the value of a pipe column it did not take from its cell as given; empty for
+// a default.
+std::string_view pipe_derivation_of(const InputColumn& column) {
   const std::string_view name = column.note.name;
   const bool manual = pipe_source_of_case() == PipeSource::manual;
   if (is_pipe_dimension(name)) return manual ? "from the other dimensions" : "pipe table";
   if (name == "nominal_size_in" && manual) return "from the outside diameter";
-  const Text& type = job.fluid_type;
-  if (type == steam_fluid) {
-    if (name == "viscosity" || name == "viscosity_units" || name == "density_lb_ft3")
-      return "steam tables";
-    if (name == "temperature_f" && job.inlet_temperature_f != default_temperature_f)
-      return "steam tables: saturation";
-  }
-  if (type == gas_fluid && name == "density_lb_ft3" && given(cells, "specific_gravity"))
-    return "gas law, from the specific gravity";
-  if (type == liquid_fluid && name == "density_lb_ft3" && given(cells, "specific_gravity"))
-    return "from the specific gravity";
-  if (type == liquid_fluid && name == "specific_gravity" && given(cells, "density_lb_ft3"))
-    return "from the density";
   return {};
+}
+
+// Where the fluid completion took a fluid column's value from.
+InputMark fluid_mark(PropertySource source, std::string_view name) {
+  switch (source) {
+    case PropertySource::not_given:
+      return {InputSource::not_given, {}};
+    case PropertySource::typed:
+      return {InputSource::given, {}};
+    case PropertySource::default_value:
+      return {InputSource::default_value, {}};
+    case PropertySource::other_of_sg_and_density:
+      return {InputSource::derived,
+              name == "density_lb_ft3" ? "from the specific gravity" : "from the density"};
+    case PropertySource::steam_tables:
+      return {InputSource::derived,
+              name == "temperature_f" ? "steam tables: saturation" : "steam tables"};
+    case PropertySource::gas_law:
+      return {InputSource::derived, "gas law, from the specific gravity"};
+  }
+  return {InputSource::not_given, {}};
 }
 
 // A number cell the pass used another value for: a steam temperature below saturation, an
@@ -73,12 +72,14 @@ InputMark input_mark(const InputColumn& column, const CellsByColumn& cells,
   if (used.value().kind == CellValue::Kind::nothing ||
       (used.value().kind == CellValue::Kind::text && used.value().text.empty()))
     return {InputSource::not_given, {}};
+  if (column.field != nullptr && column.field->source != nullptr)
+    return fluid_mark(job.fluid_derivation.*column.field->source, column.note.name);
   if (!is_empty(cell)) {
     if (!changed_by_the_pass(column, cell, used.value(), units)) return {InputSource::given, {}};
-    const std::string_view derivation = derivation_of(column, cells);
+    const std::string_view derivation = pipe_derivation_of(column);
     return {InputSource::derived, derivation.empty() ? "by the pass" : derivation};
   }
-  const std::string_view derivation = derivation_of(column, cells);
+  const std::string_view derivation = pipe_derivation_of(column);
   if (derivation.empty()) return {InputSource::default_value, {}};
   return {InputSource::derived, derivation};
 }

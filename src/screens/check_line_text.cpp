@@ -109,3 +109,7 @@ Text check_line_text(const CheckResults& checks, const JobVariables& pass,
   }
   return {};
 }
+
+Text check_line_pressure(double psia, UnitSystem system) {
+  return LineFigures(system).pressure(psia);
+}

@@ -10,3 +10,5 @@
 // Empty when no line applies.
 Text check_line_text(const CheckResults& checks, const JobVariables& pass,
                      const ResultsFigures& figures, UnitSystem system = UnitSystem::us);
+// A pressure as the line writes it, with one decimal and its unit: "85.3 PSIA".
+Text check_line_pressure(double psia, UnitSystem system = UnitSystem::us);

@@ -7,6 +7,7 @@
 #include "display/cursor_output.h"
 #include "entry/field_entry.h"
 #include "entry/field_loop.h"
+#include "fields/field_marks.h"
 #include "fields/field_numbers.h"
 #include "job.h"
 #include "services/field_table.h"
@@ -44,7 +45,10 @@ void show_fluid_screen() {
   write_line_at(23, 25, "Strike [ESC] to Continue");
 }
 
+// Leaving the screen takes the fields as they were typed: what the program supplied on the pass
+// before is supplied again.
 void enter_fluid_fields() {
   run_field_loop(static_cast<int>(fluid_fields.size()), edit_fluid_field);
+  forget_supplied_values(fluid_fields);
   refuse_if(take_field_numbers(fluid_fields).view(), PassStep::show_fluid_screen);
 }

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
 #include "screens/check_line.h"
+#include "screens/outlet_line.h"
 #include "screens/pipe_sizes_window.h"
 #include "services/placed_text.h"
 #include "services/refusal.h"
@@ -44,6 +45,19 @@ std::string_view label_of(std::span<const UnitChoice> choices, const Text& code)
 // A friction factor too large for its template is shown capped, as a sign it is out of range.
 double friction_factor_shown(double friction_factor) {
   return largest_friction_factor_shown < friction_factor ? capped_friction_factor : friction_factor;
+}
+
+// A fluid input after its label: a typed one as typed, one the program supplied with at most six
+// significant digits and within the cells before next_col, where the row goes on. The job keeps
+// the full value.
+void write_fluid_input(int row, int col, std::string_view label, double value,
+                       PropertySource source, int next_col) {
+  constexpr int supplied_digits_shown = 6;
+  const int cells = next_col - col - static_cast<int>(label.size());
+  const Text shown = source == PropertySource::typed
+                         ? free_format(value)
+                         : free_format_within(value, cells, supplied_digits_shown);
+  write_labelled_at(row, col, label, shown.view());
 }
 
 // A value, one blank and its unit label.
@@ -79,8 +93,12 @@ void write_fluid() {
   write_labelled_at(
       16, 5, "Flow Rate ........: ",
       with_unit(free_format(job.flow_rate), label_of(flow_unit_choices, job.flow_units)).view());
-  write_labelled_at(16, 44, "Density [lb/ft^3].: ", free_format(job.density_lb_ft3).view());
-  write_labelled_at(17, 5, "Inlet Temp [F]....: ", free_format(job.inlet_temperature_f).view());
+  constexpr int row_end = 81;
+  constexpr int viscosity_col = 44;
+  write_fluid_input(16, 44, "Density [lb/ft^3].: ", job.density_lb_ft3,
+                    job.fluid_derivation.density, row_end);
+  write_fluid_input(17, 5, "Inlet Temp [F]....: ", job.inlet_temperature_f,
+                    job.fluid_derivation.temperature, viscosity_col);
   write_labelled_at(17, 44, "Viscosity ........: ",
                     with_unit(template_format(job.viscosity, "#####.####"),
                               label_of(viscosity_unit_choices, job.viscosity_units))
@@ -120,7 +138,10 @@ void show_results() {
   write_piping(figures);
   write_fluid();
   write_hydraulics(figures);
-  write_check_line(checks, job, figures);
+  if (level_of(checks.line) == CheckLevel::none)
+    write_outlet_line(figures);
+  else
+    write_check_line(checks, job, figures);
   if (!record_failure.empty()) show_message_window("RECORD FILE ERROR", record_failure.view());
   for (PcKey key = wait_any_key(); key == sizes_key; key = wait_for_key()) show_pipe_sizes_window();
   restart_pass();

@@ -20,14 +20,19 @@ class FunctionKeysInTerminal : public ::testing::TestWithParam<const char*> {
 class HelpKey : public FunctionKeysInTerminal {};
 class QuitKey : public FunctionKeysInTerminal {};
 
+// A character typed first shows that the project identifier's field is being edited.
 TEST_P(HelpKey, OpensTheHelpWindowAndAnyKeyClosesIt) {
+  ASSERT_TRUE(session.wait_for_text("Project Identifier")) << session.dump();
+  session.type("A");
+  ASSERT_TRUE(session.wait_for_text_at(10, 38, "A")) << session.dump();
   session.press({GetParam()});
   ASSERT_TRUE(session.wait_for_text_at(5, 32, "Help Screen #1")) << session.dump();
   EXPECT_EQ(session.text_at(5, 20, 1), "╔");
   EXPECT_EQ(session.text_at(5, 59, 1), "╗");
   EXPECT_EQ(session.text_at(14, 20, 1), "╚");
   EXPECT_EQ(session.text_at(14, 59, 1), "╝");
-  EXPECT_EQ(session.text_at(6, 28, 23), "Sorry Folks this is it.");
+  // The help of the field being edited, the project screen's first.
+  EXPECT_EQ(session.text_at(7, 22, 31), "Unit: text, up to 25 characters");
   session.press({"Enter"});
   EXPECT_TRUE(session.wait_until_gone("Help Screen #1")) << session.dump();
 }
