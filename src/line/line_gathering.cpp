@@ -13,6 +13,8 @@ bool LineGathering::answer(const CaseRow& row, TextOut& out) {
     overflowed_ = false;
   }
   if (!line_.add(row.cells)) overflowed_ = true;
+  // A row without a name is a whole line, answered as it comes.
+  if (name.empty()) answered = end_line(out) && answered;
   return answered;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of a case file gathered into lines, each answered once its last row has come: a row
-// of another line name, or the end of the input, ends it. The total rows of a line's output are
+// of another line name, or the end of the input, ends it; a row without a name is answered at
+// once. The total rows of a line's output are
 // skipped, so that the output reads back as the same lines.
 #include <string>
 
