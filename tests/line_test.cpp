@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_run.h"
 #include "model/transition_k.h"
+#include "sizing/size_run.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/line_in_memory.h"
@@ -169,6 +172,62 @@ TEST(Line, BatchAndSizeRefuseAFileOfLines) {
   const BatchOutcome batch = run_batch_on(line_header + first_segment);
   EXPECT_EQ(batch.status, batch_bad_input);
   EXPECT_NE(batch.errors.find("kalvor line"), std::string::npos) << batch.errors;
+  std::FILE* in = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  const std::string lines = line_header + first_segment;
+  std::fwrite(lines.data(), 1, lines.size(), in);
+  std::rewind(in);
+  EXPECT_EQ(run_size(in, "line.csv", stdout, errors, SizeOptions{}), batch_bad_input);
+  std::fclose(in);
+  EXPECT_NE(read_and_close(errors).find("kalvor line"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Saturated steam at 150 psia into a smaller branch: the second segment is the steam tables at
+// its inlet pressure and the line's temperature, as a single case of that state is.
+TEST(Line, SteamTakesTheTablesAtEachInletAndTheLinesTemperature) {
+  const BatchOutcome run = run_line_on(
+      "line,nominal_size_in,schedule,length_ft,fluid_type,pressure_psia,flow,flow_units\n"
+      "S,4,80,200,steam,150,9000,lb/hr\nS,3,80,150,,,,\n");
+  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  const std::string inlet = rows[1].at("segment_inlet_pressure_psia");
+  const std::string temperature = rows[0].at("temperature_f");
+  const BatchOutcome single = run_batch_on(
+      "nominal_size_in,schedule,length_ft,fluid_type,temperature_f,pressure_psia,flow,"
+      "flow_units\n3,80,150,steam," +
+      temperature + "," + inlet + ",9000,lb/hr\n");
+  const std::vector<OutputRow> expected = rows_of(single.out);
+  // The state passed in 15 digits: the same to those digits.
+  for (const auto& [segment_column, case_column] :
+       {std::pair{"segment_density_lb_ft3", "density_lb_ft3"},
+        std::pair{"velocity_fps", "velocity_fps"}}) {
+    const double value = number(expected[0], case_column);
+    EXPECT_NEAR(number(rows[1], segment_column), value, 1e-13 * value) << case_column;
+  }
+  // Superheated: less dense than saturated steam at the same pressure.
+  const BatchOutcome saturated = run_batch_on(
+      "nominal_size_in,schedule,length_ft,fluid_type,pressure_psia,flow,flow_units\n3,80,150,"
+      "steam," +
+      inlet + ",9000,lb/hr\n");
+  EXPECT_LT(number(rows[1], "segment_density_lb_ft3"),
+            number(rows_of(saturated.out)[0], "density_lb_ft3"));
+}
+
+// A gas's typed density scales with the pressure, rho2 = rho1 P2 / P1.
+TEST(Line, ATypedGasDensityIsIsothermal) {
+  const BatchOutcome run = run_line_on(
+      "line,nominal_size_in,length_ft,fluid_type,pressure_psia,density_lb_ft3,viscosity,"
+      "viscosity_units,flow,flow_units\n"
+      "G,2,300,gas,100,0.5,0.012,cP,3000,lb/hr\nG,2,300,,,,,,,\n");
+  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  const double inlet = number(rows[1], "segment_inlet_pressure_psia");
+  EXPECT_NEAR(number(rows[1], "segment_density_lb_ft3"), 0.5 * inlet / 100, 1e-15);
+  EXPECT_EQ(number(rows[0], "outlet_pressure_psia"), inlet);
 }
 
 }  // namespace
