@@ -42,7 +42,3 @@ std::optional<LineColumn> line_column_named(std::string_view name, UnitSystem sy
   }
   return std::nullopt;
 }
-
-bool is_line_input(LineColumn column) {
-  return column == LineColumn::line || column == LineColumn::reducer_angle;
-}

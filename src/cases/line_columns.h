@@ -45,7 +45,5 @@ inline constexpr std::array<LineColumn, 7> segment_columns = {LineColumn::line,
                                                               LineColumn::segment_density,
                                                               LineColumn::transition_k,
                                                               LineColumn::reducer_angle};
-// The columns a line's input may give; the others are its output only.
-bool is_line_input(LineColumn column);
 // The segment cell of a line's total row.
 inline constexpr std::string_view total_segment = "total";
