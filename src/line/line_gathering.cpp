@@ -2,6 +2,26 @@
 
 #include <string>
 
+#include "utf8.h"
+
+namespace {
+
+// A name as the outputs show it: a control character becomes U+FFFD, as in an echoed cell, so
+// that the name holds nothing a terminal would act on.
+void take_shown_name(std::string_view name, std::string& shown) {
+  shown.clear();
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown.append(utf8_replacement_character);
+    } else {
+      shown.push_back(c);
+    }
+  }
+}
+
+}  // namespace
+
 bool LineGathering::answer(const CaseRow& row, TextOut& out) {
   if (line_cell(row, LineColumn::segment) == total_segment) return true;
   const std::string_view name = line_cell(row, LineColumn::line);
@@ -9,6 +29,7 @@ bool LineGathering::answer(const CaseRow& row, TextOut& out) {
   if (line_.count() > 0 && (name.empty() || name != name_)) answered = end_line(out);
   if (line_.count() == 0) {
     name_.assign(name);
+    take_shown_name(name, shown_name_);
     header_ = &row.header;
     overflowed_ = false;
   }
@@ -23,7 +44,7 @@ bool LineGathering::finish(TextOut& out) {
 }
 
 bool LineGathering::end_line(TextOut& out) {
-  const bool answered = answer_line(name_, line_, *header_, overflowed_, out);
+  const bool answered = answer_line(shown_name_, line_, *header_, overflowed_, out);
   line_.clear();
   return answered;
 }

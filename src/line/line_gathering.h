@@ -26,6 +26,7 @@ class LineGathering : public CaseAnswers {
 
   StoredLine line_;
   std::string name_;
+  std::string shown_name_;
   const CaseHeader* header_ = nullptr;
   bool overflowed_ = false;
 };
