@@ -143,6 +143,20 @@ TEST(Line, LaterSegmentsInheritTheFluidAndRefuseItsCells) {
             "reducer_angle_deg OF SEGMENT 1 HAS NO REDUCER BEFORE IT; LEAVE IT EMPTY");
 }
 
+TEST(Line, ALiquidLineNeedsItsInletPressure) {
+  const BatchOutcome run = run_line_on(
+      "line,nominal_size_in,length_ft,fluid_type,flow,flow_units\nA,2,1000,liquid,100,gpm\n"
+      "A,2,10,,,\n");
+  EXPECT_EQ(run.status, batch_some_refused);
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("message"),
+            "pressure_psia OF SEGMENT 1 IS THE LINE'S INLET PRESSURE; A LIQUID LINE NEEDS IT");
+  EXPECT_EQ(rows[1].at("message"), "NOT REACHED: SEGMENT 1 IS REFUSED");
+  EXPECT_EQ(rows[2].at("status"), "refused");
+  EXPECT_EQ(rows[2].at("message"), "SEGMENT 1 IS REFUSED");
+}
+
 TEST(Line, ALineEndsAtARowOfAnotherNameAndARowWithoutANameIsALineOfItsOwn) {
   const BatchOutcome run = run_line_on(line_header + first_segment + "A,2,50,,,,,\n" +
                                        ",3,10,,liquid,50,100,gpm\nB,3,10,,liquid,50,100,gpm\n");

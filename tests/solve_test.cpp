@@ -97,6 +97,20 @@ TEST(Solve, InletPressureOfAGasMeetsTheTargetAndAMillionthLessDoesNot) {
   EXPECT_LT(outlet_at(inlet * (1 - 1e-6)), target);
 }
 
+// The inlet pressure a liquid needs is found whatever its row's pressure; its flow from a
+// pressure the row must state.
+TEST(Solve, ALiquidsInletPressureNeedsNoPressureOfTheRow) {
+  const std::string water =
+      "nominal_size_in,length_ft,fluid_type,flow,flow_units\n2,1000,liquid,100,gpm\n";
+  const BatchOutcome inlet = run_solve_on(water, SolveFor::inlet_pressure, 20);
+  EXPECT_EQ(inlet.status, 0) << inlet.out;
+  EXPECT_GE(std::stod(rows_of(inlet.out)[0].at("outlet_pressure_psia")), 20);
+  const BatchOutcome flow = run_solve_on(water, SolveFor::flow, 20);
+  EXPECT_EQ(flow.status, 1);
+  EXPECT_EQ(rows_of(flow.out)[0].at("message"),
+            "pressure_psia OF SEGMENT 1 IS THE LINE'S INLET PRESSURE; A LIQUID LINE NEEDS IT");
+}
+
 TEST(Solve, TargetsNoFlowOrPressureReachesAreRefusedWithTheReason) {
   const struct {
     std::string csv;

@@ -40,8 +40,6 @@ Text plan_segment(StoredLine& line, const CaseHeader& header, int i, const LineO
   reason = take_segment(line, header, i, options, units);
   if (i == 0) plan.units = units;
   if (!reason.empty()) return reason;
-  if (i == 0 && job.fluid_type == liquid_fluid && !inlet_pressure_is_stated(job))
-    return unstated_pressure_refusal(options.units);
   reason = define_piping_without_screens(pipe_source_of_case(), options.units);
   line.taken(i) = job;
   bore_in = job.pipe_inside_diameter_in;
@@ -140,7 +138,10 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
       take_inlet_state(state, inlet_psia);
     }
     PassResults results;
-    const Text reason = run_pass_with_piping_defined(&results);
+    const bool unstated = i == 0 && job.fluid_type == liquid_fluid &&
+                          !(job.inlet_pressure_psia > 0 && inlet_pressure_is_stated(job));
+    const Text reason = unstated ? unstated_pressure_refusal(options.units)
+                                 : run_pass_with_piping_defined(&results);
     if (!reason.empty()) {
       march.end = LineEnd::refused;
       march.last_segment = i + 1;

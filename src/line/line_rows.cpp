@@ -128,21 +128,22 @@ void LineRows::total(const LineMarch& march, std::string_view refusal) {
   RowWriter row(*out_, format_);
   const LineTotals& totals = march.totals;
   const bool computed = refusal.empty() && totals.segments > 0;
+  const bool stopped = !refusal.empty() || march.end == LineEnd::refused;
+  const std::string refused_segment =
+      "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
   line_cells(row, total_segment, computed ? totals.length_ft : not_a_number,
              computed ? totals.inlet_pressure_psia : not_a_number, not_a_number, not_a_number, {});
   if (computed) {
     total_inputs(row, totals, system_);
     total_results(row, totals, worst_check_.view(), system_);
-    const bool stopped = march.end == LineEnd::refused;
-    row.text(status_column, stopped ? "refused" : text_of(totals.worst));
-    const std::string refused = "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
-    row.text(message_column, stopped ? std::string_view(refused) : std::string_view());
   } else {
     for (const InputColumn& column : input_columns())
       row.nothing(words_of(column.note, system_).name);
     for (const OutputColumn& column : result_columns()) row.nothing(name_in(column, system_));
-    row.text(status_column, "refused");
-    row.text(message_column, refusal);
   }
+  row.text(status_column, stopped ? "refused" : text_of(totals.worst));
+  row.text(message_column, !refusal.empty() ? refusal
+                           : stopped        ? std::string_view(refused_segment)
+                                            : std::string_view());
   row.finish();
 }

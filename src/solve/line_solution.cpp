@@ -60,8 +60,11 @@ bool choked_at_the_edge(const LineMarch& failing, const SolveOptions& options,
   return true;
 }
 
-LineSolution solve_flow(const Outlet& outlet, const LineMarch& row, const SolveOptions& options) {
+LineSolution solve_flow(const Outlet& outlet, const SolveOptions& options) {
   LineSolution solution;
+  const LineMarch row = outlet.at({});
+  solution.row_refused = row.end == LineEnd::refused;
+  if (solution.row_refused) return solution;
   if (!(row.first_flow_rate > 0)) {
     solution.refusal = "THE ROW'S FLOW, WHERE THE SEARCH STARTS, MUST BE ABOVE 0";
     return solution;
@@ -99,12 +102,16 @@ LineSolution solve_flow(const Outlet& outlet, const LineMarch& row, const SolveO
   return solution;
 }
 
-LineSolution solve_inlet_pressure(const Outlet& outlet, const LineMarch& row,
-                                  const SolveOptions& options) {
+LineSolution solve_inlet_pressure(const Outlet& outlet, const SolveOptions& options) {
   LineSolution solution;
   LineStart start;
   // A flow in actual ft3/min is the mass it is at the row's stated inlet state.
-  if (job.flow_units == flow_in_icfm) start.mass_flow_lb_hr = row.first_mass_flow_lb_hr;
+  if (job.flow_units == flow_in_icfm) {
+    const LineMarch row = outlet.at({});
+    solution.row_refused = row.end == LineEnd::refused && row.last_segment == 1;
+    if (solution.row_refused) return solution;
+    start.mass_flow_lb_hr = row.first_mass_flow_lb_hr;
+  }
   const auto at = [&](double psia) {
     LineStart at_pressure = start;
     at_pressure.inlet_pressure_psia = psia;
@@ -133,9 +140,8 @@ LineSolution solve_inlet_pressure(const Outlet& outlet, const LineMarch& row,
 LineSolution solve_line(const StoredLine& line, const CaseHeader& header, const LinePlan& plan,
                         const SolveOptions& options) {
   const Outlet outlet(line, header, plan, options);
-  const LineMarch row = outlet.at({});
-  // The job holds the last segment's pass; the first one's flow units are the row's.
+  if (options.quantity == SolveFor::flow) return solve_flow(outlet, options);
+  // The first segment's flow units are the row's.
   job = line.taken(0);
-  if (options.quantity == SolveFor::flow) return solve_flow(outlet, row, options);
-  return solve_inlet_pressure(outlet, row, options);
+  return solve_inlet_pressure(outlet, options);
 }

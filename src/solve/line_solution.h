@@ -10,6 +10,8 @@ struct LineSolution {
   LineStart start;   // the first segment's inputs at the answer
   double value = 0;  // the flow in the row's flow units as the job takes them, or psia
   Text refusal;      // why there is none
+  // The row as it is was refused, and with it the search: its own rows tell why.
+  bool row_refused = false;
 };
 
 LineSolution solve_line(const StoredLine& line, const CaseHeader& header, const LinePlan& plan,

@@ -35,11 +35,10 @@ class SolveAnswers final : public LineGathering {
     const LinePlan plan = plan_line(line, header, options_.line);
     Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
     if (refusal.empty()) {
-      const LineMarch row = march_line(line, header, plan, options_.line, {}, nullptr);
-      // A row refused as it is shows why.
-      if (row.end == LineEnd::refused)
-        return write_line(rows, out, name, line, header, plan, options_.line, {}, std::nullopt);
       const LineSolution solution = solve_line(line, header, plan, options_);
+      // A row refused as it is shows why.
+      if (solution.row_refused)
+        return write_line(rows, out, name, line, header, plan, options_.line, {}, std::nullopt);
       if (solution.found)
         return write_line(rows, out, name, line, header, plan, options_.line, solution.start,
                           solved_cells(solution, plan.units));
