@@ -111,6 +111,22 @@ TEST(Solve, ALiquidsInletPressureNeedsNoPressureOfTheRow) {
             "pressure_psia OF SEGMENT 1 IS THE LINE'S INLET PRESSURE; A LIQUID LINE NEEDS IT");
 }
 
+// The classic factor steps with the flow, but the answer still meets the target.
+TEST(Solve, TheClassicFactorsAnswerMeetsTheTargetToo) {
+  SolveOptions options;
+  options.outlet_pressure_psia = 70;
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  const std::string csv = liquid_line("150000");
+  std::fwrite(csv.data(), 1, csv.size(), in);
+  std::rewind(in);
+  EXPECT_EQ(run_solve(in, "cases.csv", out, stderr, options), 0);
+  std::fclose(in);
+  const std::vector<OutputRow> rows = rows_of(read_and_close(out));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_GE(std::stod(rows[3].at("outlet_pressure_psia")), 70);
+}
+
 TEST(Solve, TargetsNoFlowOrPressureReachesAreRefusedWithTheReason) {
   const struct {
     std::string csv;

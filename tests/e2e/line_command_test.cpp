@@ -74,6 +74,22 @@ TEST(SolveCommand, ATerminalGetsTheSolvedLineAndAPipeItsRows) {
   EXPECT_GE(std::stod(rows[3].at("outlet_pressure_psia")), 50);
 }
 
+TEST(SolveCommand, UnitsSiTakesTheTargetInKpa) {
+  const ScratchDir dir;
+  const std::string file = dir.write(
+      "si.csv", "nominal_size_dn,length_m,fluid_type,flow,flow_units\n50,300,liquid,20,m3/h\n");
+  const ProcessResult csv =
+      run_process({KALVOR_BINARY, "solve", "--units", "si", "--for", "inlet-pressure",
+                   "--outlet-pressure", "300", "--friction", "colebrook", file});
+  EXPECT_EQ(csv.exit_status, 0) << csv.err;
+  const std::vector<OutputRow> rows = rows_of(csv.out);
+  ASSERT_EQ(rows.size(), 1u) << csv.out;
+  EXPECT_EQ(rows[0].at("solved_value"), rows[0].at("pressure_kpa"));
+  const double outlet_kpa = std::stod(rows[0].at("outlet_pressure_kpa"));
+  EXPECT_GE(outlet_kpa, 300);
+  EXPECT_LT(outlet_kpa, 300.001);
+}
+
 TEST(SolveCommand, TheQuantityAndTheTargetAreRequired) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{KALVOR_BINARY, "solve", "--outlet-pressure", "50"},
