@@ -279,3 +279,19 @@ DecimalDigits readable_digits(double finite_value) {
   }
   return number;
 }
+
+double readable_value(double finite_value) {
+  const DecimalDigits number = readable_digits(finite_value);
+  // "-d.ddd...e-ddd": a sign, the digits with their point, and the exponent.
+  char text[DecimalDigits::most_digits + 16];
+  char* at = text;
+  if (number.negative) *at++ = '-';
+  *at++ = number.count == 0 ? '0' : number.digits[0];
+  if (number.count > 1) *at++ = '.';
+  for (int i = 1; i < number.count; ++i) *at++ = number.digits[i];
+  *at++ = 'e';
+  at = std::to_chars(at, text + sizeof text, number.exponent).ptr;
+  double value = 0;
+  std::from_chars(text, at, value);
+  return value;
+}

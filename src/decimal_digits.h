@@ -28,3 +28,5 @@ char digit_at_power(const DecimalDigits& number, int power);
 // rounding. So 1.6099999999999999 gives 1.61; a value whose shortest decimal has at most 15
 // digits keeps it. A rounding beyond the largest double is cut instead: 1.79769313486231e308.
 DecimalDigits readable_digits(double finite_value);
+// The double those digits read back as: the value as the command line writes it.
+double readable_value(double finite_value);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "characters.h"
 #include "text.h"
 
 namespace {
@@ -19,8 +20,9 @@ bool is_sign(char c) {
   return c == '+' || c == '-';
 }
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n';
+// A number may follow blanks and the line feeds of the built-in data.
+bool is_space_before_number(char c) {
+  return is_blank(c) || c == '\n';
 }
 
 bool is_exponent_letter(char c) {
@@ -66,7 +68,7 @@ int copy_mantissa(std::string_view text, std::size_t& i, char* mantissa) {
 double number_value(std::string_view text) {
   text = text.substr(0, Text::capacity);
   std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
+  while (i < text.size() && is_space_before_number(text[i])) ++i;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && is_sign(text[i])) ++i;
 

@@ -1,6 +1,7 @@
 // Batch runs: rows of cases in, one output row each, exit statuses, and every rule of bad input.
 #include "batch/batch_run.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
@@ -510,6 +512,107 @@ TEST(BatchRun, NoHeaderLeavesOutTheHeaderLineAndNothingElse) {
   EXPECT_EQ(run_batch_on(csv, BatchFormat::jsonl, BatchHeader::left_out).out,
             run_batch_on(csv, BatchFormat::jsonl).out)
       << "JSON Lines have no header";
+}
+
+// A short output is written only at the run's end, whose failure is still a failed write: status
+// 2, not the 1 of the refused row.
+TEST(BatchRun, AWriteThatFailsOnlyAtTheEndIsStatus2) {
+  std::FILE* in = std::tmpfile();
+  std::fputs((water_columns + "\n3,100,1,100,1\n").c_str(), in);  // 3 in has schedule 40
+  std::FILE* refused = std::tmpfile();
+  std::fputs((water_columns + "\n7,100,1,100,1\n").c_str(), refused);  // no 7 in pipe
+  for (std::FILE* cases : {in, refused}) {
+    std::rewind(cases);
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* errors = std::tmpfile();
+    EXPECT_EQ(run_batch(cases, "cases.csv", full, errors, BatchFormat::csv), batch_bad_input);
+    EXPECT_EQ(read_and_close(errors),
+              "kalvor: cannot write to standard output: No space left on device\n");
+    std::fclose(full);
+    std::fclose(cases);
+  }
+}
+
+// The writes a stream gets, each fwrite and fflush of the run's output counted once.
+struct CountedWrites {
+  int writes = 0;
+  std::string bytes;
+};
+
+std::FILE* counting_stream(CountedWrites& counted) {
+  cookie_io_functions_t functions{};
+  functions.write = [](void* cookie, const char* data, std::size_t size) -> ssize_t {
+    auto& c = *static_cast<CountedWrites*>(cookie);
+    ++c.writes;
+    c.bytes.append(data, size);
+    return static_cast<ssize_t>(size);
+  };
+  std::FILE* stream = fopencookie(&counted, "w", functions);
+  std::setvbuf(stream, nullptr, _IONBF, 0);
+  return stream;
+}
+
+// Rows from a pipe that are all there already go out in full buffers, not a write each: 2,000
+// rows of some 600 bytes are 1.2 MB, some 20 writes of 64 KiB.
+TEST(BatchRun, APipesWaitingRowsAreWrittenInFullBuffers) {
+  std::string input = water_columns + "\n";
+  for (int row = 0; row < 2000; ++row) input += water_cells + "\n";
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < input.size();) {
+      const ssize_t wrote = write(ends[1], input.data() + at, input.size() - at);
+      if (wrote <= 0) break;
+      at += static_cast<std::size_t>(wrote);
+    }
+    close(ends[1]);
+  });
+  // The writer fills the pipe before the run reads, so reads rarely find it empty.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  CountedWrites counted;
+  std::FILE* out = counting_stream(counted);
+  std::FILE* in = fdopen(ends[0], "r");
+  std::FILE* errors = std::tmpfile();
+  EXPECT_EQ(run_batch(in, "stdin", out, errors, BatchFormat::csv), batch_all_ok);
+  writer.join();
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(errors);
+  EXPECT_EQ(lines_of(counted.bytes).size(), 2001u);
+  EXPECT_LT(counted.writes, 200) << "one write a row would be 2,001";
+}
+
+// A row that has come is answered before the run waits for the next, as a terminal needs.
+TEST(BatchRun, ARowIsAnsweredBeforeTheRunWaitsForMore) {
+  int in_ends[2];
+  int out_ends[2];
+  ASSERT_EQ(pipe(in_ends), 0);
+  ASSERT_EQ(pipe(out_ends), 0);
+  std::FILE* in = fdopen(in_ends[0], "r");
+  std::FILE* out = fdopen(out_ends[1], "w");
+  std::FILE* errors = std::tmpfile();
+  int status = -1;
+  std::thread run([&] { status = run_batch(in, "stdin", out, errors, BatchFormat::csv); });
+  const std::string rows = water_columns + "\n" + water_cells + "\n";
+  ASSERT_EQ(write(in_ends[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+  std::string answered;
+  while (lines_of(answered).size() < 2) {
+    pollfd polled{out_ends[0], POLLIN, 0};
+    if (poll(&polled, 1, 5000) <= 0) break;  // the run holds the answer back
+    char bytes[4096];
+    const ssize_t got = read(out_ends[0], bytes, sizeof bytes);
+    if (got <= 0) break;
+    answered.append(bytes, static_cast<std::size_t>(got));
+  }
+  close(in_ends[1]);
+  run.join();
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(errors);
+  close(out_ends[0]);
+  EXPECT_EQ(lines_of(answered).size(), 2u) << answered;
+  EXPECT_EQ(status, batch_all_ok);
 }
 
 }  // namespace

@@ -163,4 +163,20 @@ TEST(Checks, VerdictsHaveTheirOutputTexts) {
   EXPECT_EQ(text_of(FlowRegime::turbulent), "turbulent");
 }
 
+// A gas line is judged at its outlet, where it is fastest: below the erosional velocity at the
+// inlet, above it at the outlet. The outlet's density gives the erosional velocity there.
+TEST(Checks, AGasIsJudgedAtItsOutletVelocity) {
+  JobVariables pass = pass_of({"2", 5, 40, 4, 1e5});  // 40 ft/s, below 100 / sqrt(4) = 50
+  ResultsFigures figures;
+  figures.is_compressible = true;
+  figures.has_outlet_velocity = true;
+  figures.outlet_velocity_fps = 120;
+  figures.outlet_density_lb_ft3 = 1;  // Ve = 100 ft/s at the outlet
+  const CheckResults checks = check_results(pass, figures);
+  EXPECT_EQ(checks.erosional_velocity_fps, 100);
+  EXPECT_EQ(checks.judged_velocity_fps, 120);
+  EXPECT_EQ(checks.velocity_check, VelocityCheck::above_erosional);
+  EXPECT_EQ(checks.line, CheckLine::above_erosional);
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <limits>
+#include <string_view>
+
+#include "support/written_text.h"
 
 namespace {
 
@@ -24,13 +26,8 @@ TEST(CsvText, QuotesOnlyCellsThatNeedIt) {
       {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
       {"\xFF,\"\xC3", "\"\uFFFD,\"\"\uFFFD\""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::array<char, 32> storage;
-    TextOut out(storage);
-    write_csv_cell(out, c.text);
-    EXPECT_EQ(out.text(), c.cell);
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(written_by(write_csv_cell, std::string_view(c.text)), c.cell) << c.text;
 }
 
 TEST(CsvText, WritesNumbersAndLeavesTheCellEmptyForNonFinite) {
@@ -43,13 +40,7 @@ TEST(CsvText, WritesNumbersAndLeavesTheCellEmptyForNonFinite) {
       {std::numeric_limits<double>::infinity(), ""},
       {std::numeric_limits<double>::quiet_NaN(), ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cell);
-    std::array<char, 32> storage;
-    TextOut out(storage);
-    write_csv_number(out, c.value);
-    EXPECT_EQ(out.text(), c.cell);
-  }
+  for (const auto& c : cases) EXPECT_EQ(written_by(write_csv_number, c.value), c.cell) << c.value;
 }
 
 }  // namespace

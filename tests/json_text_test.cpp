@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/written_text.h"
+
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -35,13 +37,8 @@ const StringCase string_cases[] = {
 };
 
 TEST(JsonText, EscapesQuoteBackslashAndControlCharacters) {
-  for (const StringCase& c : string_cases) {
-    SCOPED_TRACE(c.json);
-    std::array<char, 64> storage;
-    TextOut out(storage);
-    write_json_string(out, c.text);
-    EXPECT_EQ(out.text(), c.json);
-  }
+  for (const StringCase& c : string_cases)
+    EXPECT_EQ(written_by(write_json_string, c.text), c.json) << c.json;
 }
 
 TEST(JsonText, WritesNumbersAndNullForWhatJsonCannotHold) {
@@ -52,13 +49,7 @@ TEST(JsonText, WritesNumbersAndNullForWhatJsonCannotHold) {
       {9.56, "9.56"},     {-0.25, "-0.25"},    {1e21, "1e+21"},
       {infinity, "null"}, {-infinity, "null"}, {std::numeric_limits<double>::quiet_NaN(), "null"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.json);
-    std::array<char, 32> storage;
-    TextOut out(storage);
-    write_json_number(out, c.value);
-    EXPECT_EQ(out.text(), c.json);
-  }
+  for (const auto& c : cases) EXPECT_EQ(written_by(write_json_number, c.value), c.json) << c.value;
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,17 @@
 #include <vector>
 
 #include "support/batch_output.h"
+
+// A sync the test makes fail: every other call goes to the system's own.
+std::atomic<int> failing_fsync_errno{0};
+
+extern "C" int fsync(int fd) {
+  if (failing_fsync_errno != 0) {
+    errno = failing_fsync_errno;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -171,6 +185,19 @@ TEST_F(RecordFileTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(read("passes.csv"), before);
   ASSERT_FALSE(file.append(Line(row_line(1, 3)).out()).failed());
   EXPECT_EQ(read("passes.csv"), before + row_line(1, 3));
+}
+
+// A row is on the disk before the append returns: a failed sync is the write's failure.
+TEST_F(RecordFileTest, AFailedSyncGivesTheErrorAndLeavesTheFileAsItWas) {
+  const std::string before = header_line + row_line(1, 1);
+  RecordFile file;
+  ASSERT_FALSE(file.open(write("passes.csv", before), header.out()).failed());
+  failing_fsync_errno = EIO;
+  const RecordFault fault = file.append(Line(row_line(1, 2)).out());
+  failing_fsync_errno = 0;
+  EXPECT_EQ(fault.kind, RecordFault::Kind::cannot_write);
+  EXPECT_EQ(record_fault_text("passes.csv", fault), "passes.csv: Input/output error");
+  EXPECT_EQ(read("passes.csv"), before);
 }
 
 TEST_F(RecordFileTest, ALineThatOverflowedItsBufferIsNotWritten) {

@@ -247,11 +247,33 @@ TEST_F(Record, StartingWritesNothingAndTheHeaderComesWithTheFirstRow) {
   EXPECT_TRUE(lines[0].starts_with("time,project,")) << lines[0];
 }
 
-TEST_F(Record, AFileOfOtherColumnsRefusesTheStart) {
-  std::ofstream(path) << "time,project,velocity_fps\n";
-  EXPECT_EQ(start_record(path.string()),
-            path.string() + " was written with other columns; use a new file");
-  EXPECT_EQ(file_text(path), "time,project,velocity_fps\n");
+// A column this version does not have, or one of the other unit system, refuses the start.
+TEST_F(Record, AFileWithAColumnOfNoOutputRefusesTheStart) {
+  for (const char* header : {"time,project,velocity_fps,pipe_colour\n",
+                             "time,project,velocity_m_s\n", "time,project,project\n"}) {
+    std::ofstream(path) << header;
+    EXPECT_EQ(start_record(path.string()),
+              path.string() + " was written with other columns; use a new file");
+    EXPECT_EQ(file_text(path), header);
+  }
+}
+
+// A file written with an earlier set of columns goes on in its own: its header's columns in its
+// order, those it lacks left out.
+TEST_F(Record, AFileOfAnEarlierSetOfColumnsIsAppendedInItsOwn) {
+  const std::string header = "time,velocity_fps,project,check,status\n";
+  std::ofstream(path) << header;
+  ASSERT_EQ(start_record(path.string()), "");
+  run_pass(typed_cases()[0].keys);
+  stop_record();
+  const std::vector<OutputRow> rows = rows_of(file_text(path));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].size(), 5u);
+  EXPECT_TRUE(file_text(path).starts_with(header));
+  EXPECT_EQ(rows[0].at("status"), "ok");
+  EXPECT_FALSE(rows[0].at("velocity_fps").empty());
+  EXPECT_FALSE(rows[0].at("time").empty());
+  EXPECT_TRUE(rows[0].find("pressure_loss_psi") == rows[0].end());
 }
 
 // The descriptor of the record file, taken over by /dev/full: every write fails.

@@ -176,7 +176,7 @@ TEST(ResultColumns, NamesAreUniqueAndCarryTheirUnits) {
     const OutputColumn& column = result_columns()[i];
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(result_columns()[j].name, column.name);
     const std::string name(column.name);
-    const std::string unit(column.unit);
+    const std::string unit(unit_in(column, UnitSystem::us));
     if (name.ends_with("_ft")) {
       EXPECT_TRUE(unit.starts_with("ft")) << name;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "cases/column_help.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 
@@ -152,12 +153,24 @@ TEST(SiColumns, EveryNameSwapsItsUnitAsTheTableSays) {
   const std::vector<std::string> us = header_of(UnitSystem::us);
   const std::vector<std::string> si = header_of(UnitSystem::si);
   ASSERT_EQ(si.size(), us.size());
-  int swapped = 0;
-  for (std::size_t i = 0; i < us.size(); ++i) {
-    EXPECT_EQ(si[i], si_twin(us[i]).name) << us[i];
-    swapped += si[i] != us[i] ? 1 : 0;
+  for (std::size_t i = 0; i < us.size(); ++i) EXPECT_EQ(si[i], si_twin(us[i]).name) << us[i];
+  // Each whole name of the table is a column, and a column that keeps its name has no US unit
+  // that SI would convert, as the column lists state its unit.
+  for (const UnitRow& row : unit_rows) {
+    if (!row.whole_name) continue;
+    EXPECT_NE(std::find(us.begin(), us.end(), row.us), us.end()) << row.us;
   }
-  EXPECT_EQ(swapped, 10 + 20) << "the input and the result columns that carry a unit";
+  constexpr std::string_view us_units[] = {"ft",    "in",     "psi",    "psia", "ft/s",
+                                           "ft3/s", "lb/min", "lb/ft3", "hp",   "deg"};
+  for (const auto help : {batch_column_help(), result_column_help()}) {
+    for (const ColumnHelp& column : help) {
+      if (si_twin(column.name).row != nullptr) continue;
+      if (column.unit.starts_with("in ")) continue;  // "in flow_units": another column's unit
+      const std::string_view unit = column.unit.substr(0, column.unit.find_first_of(" ,;"));
+      EXPECT_EQ(std::find(std::begin(us_units), std::end(us_units), unit), std::end(us_units))
+          << column.name << " keeps its name in " << unit;
+    }
+  }
 }
 
 // The SI flow units and the US ones a twin gives the same flow in. An actual volume of a liquid

@@ -144,27 +144,4 @@ TEST(SiReport, TheMethodTellsHowTheSiFiguresComeFromTheCalculation) {
   EXPECT_NE(html.find("1 psi = 6.894757293168361 kPa"), std::string::npos);
 }
 
-TEST(SiReport, TheCommandLineTakesTheLimitsInSi) {
-  const char* argv[] = {
-      "kalvor", "report",   "--units", "si", "--max-velocity", "2", "--max-loss-per-100m",
-      "30",     "cases.csv"};
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const CommandLine line = read_command_line(9, argv, out, err);
-  EXPECT_EQ(read_and_close(err), "");
-  std::fclose(out);
-  ASSERT_EQ(line.action, CommandLine::Action::report);
-  EXPECT_EQ(line.report.units, UnitSystem::si);
-  EXPECT_NEAR(line.report.max_velocity_fps, 2 / 0.3048, 1e-12);
-  EXPECT_NEAR(line.report.max_loss_per_100_ft_psi, 30 * 0.3048 / 6.894757293168361, 1e-12);
-  const char* us_loss[] = {"kalvor", "report", "--units", "si", "--max-loss-per-100ft", "2"};
-  std::FILE* out2 = std::tmpfile();
-  std::FILE* err2 = std::tmpfile();
-  EXPECT_EQ(read_command_line(6, us_loss, out2, err2).exit_status, exit_usage_error);
-  std::fclose(out2);
-  EXPECT_TRUE(read_and_close(err2).starts_with(
-      "kalvor: --max-loss-per-100ft is for --units us; with --units si it is "
-      "--max-loss-per-100m KPA\n"));
-}
-
 }  // namespace

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr double m_per_ft = 0.3048;
-constexpr double kpa_per_psi = 6.894757293168361;
-
 SizeOptions si_options(SizeFormat format = SizeFormat::csv) {
   SizeOptions options;
   options.format = format;
@@ -78,48 +75,6 @@ TEST(SiSize, EverySiSizeRowIsTheSiBatchRowOfItsSize) {
     }
     EXPECT_EQ(rows.front().at("nominal_size_dn"), "15");
     EXPECT_EQ(rows.back().at("nominal_size_dn"), "600");
-  }
-}
-
-// The command line turns the SI limits into the US ones the sizes are judged by.
-TEST(SiSize, TheLimitsAreInMetresPerSecondAndKpaPer100m) {
-  const char* argv[] = {
-      "kalvor", "size",     "--units", "si", "--max-velocity", "2", "--max-loss-per-100m",
-      "30",     "cases.csv"};
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const CommandLine line = read_command_line(9, argv, out, err);
-  EXPECT_EQ(read_and_close(err), "");
-  std::fclose(out);
-  ASSERT_EQ(line.action, CommandLine::Action::size);
-  EXPECT_EQ(line.size_options.units, UnitSystem::si);
-  EXPECT_NEAR(line.size_options.max_velocity_fps, 2 / m_per_ft, 1e-12);
-  EXPECT_NEAR(line.size_options.max_loss_per_100_ft_psi, 30 * m_per_ft / kpa_per_psi, 1e-12);
-}
-
-TEST(SiSize, ALossLimitOfTheOtherSystemIsRefusedNamingItsCounterpart) {
-  const struct {
-    std::vector<const char*> arguments;
-    const char* message;
-  } cases[] = {
-      {{"size", "--units", "si", "--max-loss-per-100ft", "2"},
-       "kalvor: --max-loss-per-100ft is for --units us; with --units si it is "
-       "--max-loss-per-100m KPA\n"},
-      {{"size", "--max-loss-per-100m", "30"},
-       "kalvor: --max-loss-per-100m is for --units si; with --units us it is "
-       "--max-loss-per-100ft PSI\n"},
-  };
-  for (const auto& c : cases) {
-    std::vector<const char*> argv = {"kalvor"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const CommandLine line =
-        read_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
-    std::fclose(out);
-    EXPECT_EQ(line.exit_status, exit_usage_error);
-    EXPECT_EQ(read_and_close(err),
-              std::string(c.message) + "Run 'kalvor --help' for more information.\n");
   }
 }
 

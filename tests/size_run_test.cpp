@@ -300,6 +300,30 @@ TEST(SizeRun, TheSmallestSizeMeetingTheLimitsIsMarked) {
 // 55.68 ft/s in 3 in (ID 3.068), where the line loses about 2.9 psi, so that its outlet runs at
 // about 55.68 * 60 / 57.1 = 58.5 ft/s. A gas is judged by its outlet velocity: with 57 ft/s at
 // most, 3 in fails and 4 in (32.7 ft/s at the outlet) is the smallest.
+// A limit is the most a size may have: a size whose printed velocity is the limit meets it, and
+// one whose printed loss per 100 ft is, too, though the figure computed may lie beyond its 15
+// printed digits.
+TEST(SizeRun, ASizeAtExactlyItsLimitMeetsIt) {
+  const std::string csv = water_header + "\n" + water_cells + "\n";
+  const std::vector<OutputRow> unlimited = rows_of(run_size_on(csv).out);
+  std::size_t two = 0;
+  while (two < unlimited.size() && unlimited[two].at("nominal_size_in") != "2") ++two;
+  ASSERT_LT(two, unlimited.size());
+  const OutputRow& two_inch = unlimited[two];
+  for (const bool by_velocity : {true, false}) {
+    SCOPED_TRACE(by_velocity ? "velocity" : "loss");
+    SizeOptions options;
+    if (by_velocity) {
+      options.max_velocity_fps = std::stod(two_inch.at("velocity_fps"));
+    } else {
+      options.max_loss_per_100_ft_psi = std::stod(two_inch.at("pressure_loss_per_100_ft_psi"));
+    }
+    const std::vector<OutputRow> rows = rows_of(run_size_on(csv, options).out);
+    EXPECT_EQ(rows.at(two).at("meets_limits"), "yes");
+    EXPECT_EQ(rows.at(two).at("smallest_meeting"), "yes");
+  }
+}
+
 TEST(SizeRun, AGasIsJudgedByItsOutletVelocity) {
   SizeOptions options;
   options.max_velocity_fps = 57;

@@ -43,17 +43,19 @@ std::string conversion_text(const SiConversion& conversion) {
   return "the same";
 }
 
-void write_si_row(std::string_view us_name, const SiForm& si) {
-  if (si.name.empty() || si.name == us_name) return;
-  std::cout << "|[ *" << us_name << "*\n:< *" << si.name << "*\n:< "
-            << conversion_text(si.conversion) << '\n';
+void write_si_row(std::string_view us_name, std::string_view si_name, SiConversion conversion) {
+  if (si_name.empty() || si_name == us_name) return;
+  std::cout << "|[ *" << us_name << "*\n:< *" << si_name << "*\n:< " << conversion_text(conversion)
+            << '\n';
 }
 
 // The columns whose names change under SI, with the conversion of the US value.
 void write_si_columns() {
   std::cout << "|[ *US column*\n:< *SI column*\n:< *SI value*\n";
-  for (const InputColumn& column : input_columns()) write_si_row(column.note.name, column.note.si);
-  for (const OutputColumn& column : result_columns()) write_si_row(column.name, column.si);
+  for (const InputColumn& column : input_columns())
+    write_si_row(column.note.name, column.note.si.name, conversion_of(column.note));
+  for (const OutputColumn& column : result_columns())
+    write_si_row(column.name, column.si_name, units_of(column.quantity).conversion);
 }
 
 // The default a note begins with: "0.00015; 0 for a manual pipe" gives "0.00015".

@@ -11,31 +11,30 @@ namespace {
 class BatchRows final : public CaseAnswers {
  public:
   BatchRows(BatchFormat format, BatchHeader header, UnitSystem system)
-      : format_(format), header_(header), system_(system) {}
+      : plan_(format, system, false), header_(header) {}
 
   void start(TextOut& out) override {
-    if (format_ == BatchFormat::csv && header_ == BatchHeader::written)
-      write_csv_header(out, false, system_);
+    if (plan_.format() == BatchFormat::csv && header_ == BatchHeader::written)
+      plan_.write_header(out);
   }
 
   bool answer(const CaseRow& row, TextOut& out) override {
     CaseUnits units;
     PassResults results;
     Text reason = take_case_row(row, units);
-    if (reason.empty()) reason = run_pass_without_screens(pipe_source_of_case(), system_, &results);
+    const UnitSystem system = plan_.system();
+    if (reason.empty()) reason = run_pass_without_screens(pipe_source_of_case(), system, &results);
     if (reason.empty()) {
-      write_case_row(out, format_, {}, units, results);
+      plan_.write_row(out, {}, units, results);
       return true;
     }
-    write_refused_row(out, format_, cells_by_column(row), refusal_in(reason, system_).view(),
-                      system_);
+    plan_.write_refused(out, cells_by_column(row), refusal_in(reason, system).view());
     return false;
   }
 
  private:
-  BatchFormat format_;
+  RowPlan plan_;
   BatchHeader header_;
-  UnitSystem system_;
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cases/case_file.h"
-#include "cases/case_output.h"
 #include "cases/row_format.h"
+#include "cases/row_plan.h"
 
 // Reads the header and the rows from in and writes the output rows to out as they are computed;
 // what makes the input unusable goes to errors as "NAME:LINE: what is wrong", after the rows

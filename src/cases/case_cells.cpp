@@ -5,39 +5,38 @@
 #include <cstdint>
 #include <string>
 
+#include "characters.h"
 #include "entry/key_codes.h"
 #include "formats/screen_text.h"
 #include "utf8.h"
 
 namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 // Byte by byte: most cells have no blanks, and a search of a set of characters costs a call for
 // each byte.
 std::string_view trimmed(std::string_view cell) {
-  while (!cell.empty() && is_blank(cell.front())) cell.remove_prefix(1);
-  while (!cell.empty() && is_blank(cell.back())) cell.remove_suffix(1);
-  return cell;
+  std::size_t begin = 0;
+  std::size_t end = cell.size();
+  while (begin < end && is_blank(cell[begin])) ++begin;
+  while (end > begin && is_blank(cell[end - 1])) --end;
+  return {cell.data() + begin, end - begin};
 }
 
-// A cell's column as the row's unit system names and converts it.
+// A cell's column as the row's unit system names and converts it; the name only a refusal needs.
 struct CellColumn {
   const InputColumn& column;
-  std::string_view name;
+  UnitSystem system;
   // Under SI, the conversion of a column with an SI form; null when the value is the same.
   const SiConversion* si;
 };
 
 CellColumn cell_column(const InputColumn& column, UnitSystem system) {
   const bool si = system == UnitSystem::si && !column.note.si.name.empty();
-  return {column, words_of(column.note, system).name, si ? &column.note.si.conversion : nullptr};
+  return {column, system, si ? &conversion_of(column.note) : nullptr};
 }
 
 Text refusal(const CellColumn& c, std::string_view what) {
-  Text reason(c.name);
+  Text reason(name_of(c.column.note, c.system));
   reason += ' ';
   reason += what;
   return reason;
@@ -84,9 +83,12 @@ Text longer_than(const CellColumn& c, int characters) {
 Text take_text(const CellColumn& c, std::string_view cell) {
   Text& stored = field_text(c.column);
   for (std::size_t i = 0; i < cell.size();) {
-    char32_t code_point = 0;
+    char32_t code_point = static_cast<unsigned char>(cell[i]);
     std::uint8_t code = 0;
-    if (!next_code_point(cell, i, code_point) || !screen_code_of(code_point, code))
+    // Printable ASCII is one byte and its own screen code, without the decoding.
+    const bool ascii = code_point >= 0x20 && code_point < 0x7F;
+    if (ascii) ++i;
+    if ((!ascii && !next_code_point(cell, i, code_point)) || !screen_code_of(code_point, code))
       return refusal(c, "HAS A CHARACTER THE SCREEN CANNOT SHOW");
     if (stored.size() == c.column.field->width) return longer_than(c, c.column.field->width);
     stored.push_back(upper_cased(static_cast<char>(code)));
@@ -278,5 +280,5 @@ double us_value_of(const InputColumn& column, double cell_value, const CaseUnits
     return units.si_flow == nullptr ? cell_value : us_flow_of(cell_value, *units.si_flow);
   return cell_column(column, units.system).si == nullptr
              ? cell_value
-             : to_us(column.note.si.conversion, cell_value);
+             : to_us(conversion_of(column.note), cell_value);
 }

@@ -29,9 +29,10 @@ constexpr InputColumn compressibility_column = {
 
 constexpr InputColumn pump_columns[] = {
     {{.name = "elevation_change_ft",
-      .unit = "ft, outlet - inlet",
+      .unit = ", outlet - inlet",
       .default_text = "0",
-      .si = {"elevation_change_m", "m, outlet - inlet", "0", ft_to_m}},
+      .si = {"elevation_change_m", {}, "0"},
+      .quantity = Quantity::length},
      ColumnKind::batch_real,
      nullptr,
      &J::elevation_change_ft},
@@ -73,7 +74,7 @@ std::span<const InputColumn, input_column_count> input_columns() {
 
 const InputColumn* input_column_named(std::string_view name, UnitSystem system) {
   for (const InputColumn& column : input_columns())
-    if (words_of(column.note, system).name == name) return &column;
+    if (name_of(column.note, system) == name) return &column;
   return nullptr;
 }
 
@@ -81,10 +82,21 @@ std::size_t index_of(const InputColumn& column) {
   return static_cast<std::size_t>(&column - input_columns().data());
 }
 
+std::string_view name_of(const ColumnNote& note, UnitSystem system) {
+  return system == UnitSystem::si && !note.si.name.empty() ? note.si.name : note.name;
+}
+
+const SiConversion& conversion_of(const ColumnNote& note) {
+  return units_of(note.quantity).conversion;
+}
+
 ColumnWords words_of(const ColumnNote& note, UnitSystem system) {
-  if (system == UnitSystem::si && !note.si.name.empty())
-    return {note.si.name, note.si.unit, note.si.default_text};
-  return {note.name, note.unit, note.default_text};
+  const bool si = system == UnitSystem::si && !note.si.name.empty();
+  ColumnWords words{name_of(note, system), {}, {}};
+  if (note.quantity != Quantity::none) words.unit = unit_text(note.quantity, system);
+  words.unit += si && note.quantity == Quantity::none ? note.si.unit : note.unit;
+  words.default_text = si ? si_default_of(note.si) : std::string(note.default_text);
+  return words;
 }
 
 std::string other_system_name_text(std::string_view name, UnitSystem system) {
@@ -94,7 +106,7 @@ std::string other_system_name_text(std::string_view name, UnitSystem system) {
   return std::string(name) +
          (si ? " is a US column; with --units si it is "
              : " is an SI column; with --units us it is ") +
-         std::string(words_of(column->note, system).name);
+         std::string(name_of(column->note, system));
 }
 
 bool is_flow(const InputColumn& column) {

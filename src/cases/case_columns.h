@@ -47,12 +47,15 @@ const InputColumn* input_column_named(std::string_view name, UnitSystem system =
 // A column's place in input_columns().
 std::size_t index_of(const InputColumn& column);
 
-// A column's name, unit and default as a unit system states them: under SI those of its SI form,
-// when it has one.
+// A column's name in a unit system: under SI its SI form's, when it has one.
+std::string_view name_of(const ColumnNote& note, UnitSystem system);
+// How the column's US value becomes its SI value: its quantity's conversion.
+const SiConversion& conversion_of(const ColumnNote& note);
+// A column's name, unit and default as a unit system states them, for the help and the report.
 struct ColumnWords {
   std::string_view name;
-  std::string_view unit;
-  std::string_view default_text;
+  std::string unit;
+  std::string default_text;
 };
 ColumnWords words_of(const ColumnNote& note, UnitSystem system);
 // What a name of the other system is under this one: "length_ft is a US column; with --units si

@@ -1,6 +1,5 @@
 #include "cases/case_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +24,7 @@ constexpr std::size_t output_buffer_bytes = 64 * 1024;
 void list_known_columns(std::FILE* errors, UnitSystem system) {
   std::fputs("the known columns are:", errors);
   for (const InputColumn& column : input_columns()) {
-    const std::string_view name = words_of(column.note, system).name;
+    const std::string_view name = name_of(column.note, system);
     std::fprintf(errors, " %.*s", static_cast<int>(name.size()), name.data());
   }
   std::fputc('\n', errors);
@@ -58,7 +57,7 @@ std::string_view nearest_column_name(std::string_view name, UnitSystem system) {
   std::string_view nearest;
   std::size_t nearest_distance = csv_max_cell_bytes + 1;
   for (const InputColumn& column : input_columns()) {
-    const std::string_view known = words_of(column.note, system).name;
+    const std::string_view known = name_of(column.note, system);
     const std::size_t distance = edit_distance(name, known);
     if (distance < nearest_distance) {
       nearest = known;
@@ -152,11 +151,6 @@ bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* erro
   return true;
 }
 
-bool is_regular_file(std::FILE* in) {
-  struct stat status {};
-  return fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 void report_read_error(const CsvReader& reader, std::string_view input_name, std::FILE* errors) {
   std::string what = csv_error_text(reader.error());
   if (reader.error() == CsvError::read_failed)
@@ -219,8 +213,10 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   std::array<char, output_buffer_bytes> buffer;
   TextOut output(buffer, out);
   answers.start(output);
-  // Rows arriving from a pipe or a terminal are answered at once; a file's are gathered.
-  const bool each_row_at_once = !is_regular_file(in);
+  // The answers go out when the input keeps the run waiting, or when the buffer is full: rows
+  // typed at a terminal are answered at once, and a pipe's are written in full buffers.
+  reader.call_before_waiting([](void* waiting) { static_cast<TextOut*>(waiting)->flush(); },
+                             &output);
   int status = batch_all_ok;
   std::array<std::string_view, csv_max_cells> cells;
   for (;;) {
@@ -242,7 +238,6 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
     for (std::size_t i = 0; i < header.count; ++i) cells[i] = reader.cell(i);
     if (!answers.answer({{cells.data(), header.count}, header}, output))
       status = batch_some_refused;
-    if (each_row_at_once) output.flush();
     if (output_failed(output, errors)) return batch_bad_input;
   }
   if (!answers.finish(output)) status = batch_some_refused;

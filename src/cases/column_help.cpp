@@ -5,6 +5,7 @@
 
 #include "cases/case_columns.h"
 #include "cases/output_columns.h"
+#include "model/per_system.h"
 #include "model/si_flow_units.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string choice_group(const InputColumn& column, UnitSystem system) {
 }
 
 std::string column_name(std::string_view us_name, UnitSystem system) {
-  return std::string(words_of(input_column_named(us_name)->note, system).name);
+  return std::string(name_of(input_column_named(us_name)->note, system));
 }
 
 }  // namespace
@@ -107,35 +108,46 @@ std::string column_help_text(std::span<const ColumnHelp> columns) {
   return text;
 }
 
+namespace {
+
+using InputWords = std::array<ColumnWords, input_column_count>;
+using InputHelp = std::array<ColumnHelp, input_column_count>;
+using ResultHelp = std::array<ColumnHelp, result_column_count + 2>;
+
+InputWords input_words_in(UnitSystem system) {
+  InputWords words;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = words_of(input_columns()[i].note, system);
+  return words;
+}
+
+// The lines view the words, which stay where they were first built.
+InputHelp input_help_in(UnitSystem system) {
+  const InputWords& words = once_per_system<InputWords, input_words_in>(system);
+  InputHelp columns{};
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i] = {words[i].name, words[i].unit, words[i].default_text};
+  return columns;
+}
+
+ResultHelp result_help_in(UnitSystem system) {
+  ResultHelp columns{};
+  std::size_t count = 0;
+  for (const OutputColumn& column : result_columns())
+    columns[count++] = {name_in(column, system), unit_in(column, system), {}};
+  columns[count++] = {status_column, "ok, caution, warning or refused", {}};
+  columns[count++] = {message_column, "why a row is refused", {}};
+  return columns;
+}
+
+}  // namespace
+
 std::span<const ColumnHelp> batch_column_help(UnitSystem system) {
-  using Help = std::array<ColumnHelp, input_column_count>;
-  const auto help_in = [](UnitSystem system) {
-    Help columns{};
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const ColumnWords words = words_of(input_columns()[i].note, system);
-      columns[i] = {words.name, words.unit, words.default_text};
-    }
-    return columns;
-  };
-  static const Help us = help_in(UnitSystem::us);
-  static const Help si = help_in(UnitSystem::si);
-  return system == UnitSystem::si ? si : us;
+  return once_per_system<InputHelp, input_help_in>(system);
 }
 
 std::span<const ColumnHelp> result_column_help(UnitSystem system) {
-  using Help = std::array<ColumnHelp, result_column_count + 2>;
-  const auto help_in = [](UnitSystem system) {
-    Help columns{};
-    std::size_t count = 0;
-    for (const OutputColumn& column : result_columns())
-      columns[count++] = {name_in(column, system), unit_in(column, system), {}};
-    columns[count++] = {status_column, "ok, caution, warning or refused", {}};
-    columns[count++] = {message_column, "why a row is refused", {}};
-    return columns;
-  };
-  static const Help us = help_in(UnitSystem::us);
-  static const Help si = help_in(UnitSystem::si);
-  return system == UnitSystem::si ? si : us;
+  return once_per_system<ResultHelp, result_help_in>(system);
 }
 
 // The groups are filled into lines of at most 80 characters, broken between two groups.

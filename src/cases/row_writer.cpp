@@ -1,6 +1,6 @@
 #include "cases/row_writer.h"
 
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 #include "formats/csv_text.h"
 #include "formats/json_text.h"
 
@@ -10,12 +10,35 @@ RowWriter::RowWriter(TextOut& out, BatchFormat format) : out_(out), format_(form
 
 void RowWriter::cell(std::string_view column, const CellValue& value) {
   start(column);
+  value_of_cell(value);
+}
+
+void RowWriter::cell_after(std::string_view lead, const CellValue& value) {
+  out_.put(lead);
+  value_of_cell(value);
+}
+
+void RowWriter::text_after(std::string_view lead, std::string_view value) {
+  out_.put(lead);
+  text_value(value);
+}
+
+void RowWriter::plain_text_after(std::string_view lead, std::string_view value) {
+  out_.put(lead);
+  plain_text_value(value);
+}
+
+void RowWriter::value_of_cell(const CellValue& value) {
   switch (value.kind) {
     case CellValue::Kind::number:
       number_value(value.number);
       return;
     case CellValue::Kind::text:
-      text_value(value.text);
+      if (value.plain) {
+        plain_text_value(value.text);
+      } else {
+        text_value(value.text);
+      }
       return;
     case CellValue::Kind::nothing:
       text_value({});
@@ -33,8 +56,13 @@ void RowWriter::text(std::string_view column, std::string_view value) {
   text_value(value);
 }
 
+void RowWriter::plain_text(std::string_view column, std::string_view value) {
+  start(column);
+  plain_text_value(value);
+}
+
 void RowWriter::input(const InputColumn& column, const CaseUnits& units) {
-  cell(words_of(column.note, units.system).name, InputCell(column, units).value());
+  cell(name_of(column.note, units.system), UsedInputCell(column, units).value());
 }
 
 void RowWriter::finish() {
@@ -50,6 +78,7 @@ void RowWriter::number_value(double value) {
   }
 }
 
+// The one place a text that is not the program's own is made safe for its format.
 void RowWriter::text_value(std::string_view value) {
   if (format_ == BatchFormat::csv) {
     write_csv_cell(out_, value);
@@ -57,6 +86,18 @@ void RowWriter::text_value(std::string_view value) {
     out_.put("null");
   } else {
     write_json_string(out_, value);
+  }
+}
+
+void RowWriter::plain_text_value(std::string_view value) {
+  if (format_ == BatchFormat::csv) {
+    out_.put(value);
+  } else if (value.empty()) {
+    out_.put("null");
+  } else {
+    out_.put('"');
+    out_.put(value);
+    out_.put('"');
   }
 }
 

@@ -17,16 +17,24 @@ class RowWriter {
 
   // A number that is not finite and an empty text are written as an empty value.
   void cell(std::string_view column, const CellValue& value);
+  // The same after a lead a RowPlan wrote once: the separator and, in JSON, the key.
+  void cell_after(std::string_view lead, const CellValue& value);
+  void text_after(std::string_view lead, std::string_view value);
+  void plain_text_after(std::string_view lead, std::string_view value);
   void number(std::string_view column, double value);
   void text(std::string_view column, std::string_view value);
+  // A text is_plain_text() holds, as it is.
+  void plain_text(std::string_view column, std::string_view value);
   void nothing(std::string_view column) { text(column, {}); }
   // An input column with the value the pass in the job variables used, in the units of its row.
   void input(const InputColumn& column, const CaseUnits& units = {});
   void finish();
 
  private:
+  void value_of_cell(const CellValue& value);
   void number_value(double value);
   void text_value(std::string_view value);
+  void plain_text_value(std::string_view value);
   // The separator and, in JSON, the column's key.
   void start(std::string_view column);
 

@@ -11,10 +11,11 @@ constexpr int dimension_width = 6;
 constexpr ColumnNote dimension(std::string_view name, std::string_view si_name, double J::*used) {
   constexpr std::string_view from_the_table = "from the pipe table";
   return {.name = name,
-          .unit = "in",
+          .unit = {},
           .default_text = from_the_table,
           .dimension = used,
-          .si = {si_name, "mm", from_the_table, in_to_mm}};
+          .si = {si_name, {}, from_the_table},
+          .quantity = Quantity::diameter};
 }
 
 // The fields as they are entered; their help follows.

@@ -1,6 +1,7 @@
 #include "fields/piping_fields.h"
 
 #include "job.h"
+#include "model/defaults.h"
 
 namespace {
 
@@ -56,26 +57,37 @@ constexpr std::array<ScreenField, piping_field_count> piping_fields = [] {
                         &JobVariables::nominal_pipe_size_text, &JobVariables::nominal_pipe_size_in,
                         "NOMINAL PIPE SIZE", {},
                         {.name = "nominal_size_in",
-                         .unit = "in",
+                         .unit = {},
                          .default_text = "required for a table pipe",
-                         .si = {"nominal_size_dn", "DN", "required for a table pipe", nps_to_dn}}),
+                         .si = {"nominal_size_dn", {}, "required for a table pipe"},
+                         .quantity = Quantity::nominal_size}),
       integer_field("Pipe Schedule .................:", 8, 15, 3, 48, &JobVariables::pipe_schedule,
                     {"schedule", "", "40"}),
-      number_text_field(
-          "Absolute Roughness [ft]........: ", 9, 15, 8, 48, &JobVariables::absolute_roughness_text,
-          &JobVariables::absolute_roughness_ft, "ABSOLUTE ROUGHNESS", "#.######",
-          {.name = "roughness_ft",
-           .unit = "ft",
-           .default_text = "0.00015; 0 for a manual pipe",
-           .given = &JobVariables::roughness_given,
-           .si = {"roughness_mm", "mm", "0.04572 mm (0.00015 ft); 0 for a manual pipe", ft_to_mm}}),
+      number_text_field("Absolute Roughness [ft]........: ", 9, 15, 8, 48,
+                        &JobVariables::absolute_roughness_text,
+                        &JobVariables::absolute_roughness_ft, "ABSOLUTE ROUGHNESS", "#.######",
+                        {.name = "roughness_ft",
+                         .unit = {},
+                         .default_text = "0.00015; 0 for a manual pipe",
+                         .given = &JobVariables::roughness_given,
+                         .si = {"roughness_mm",
+                                {},
+                                "@; 0 for a manual pipe",
+                                Quantity::roughness,
+                                default_roughness_ft},
+                         .quantity = Quantity::roughness}),
       real_field("Length of Straight Pipe [ft]...:", 10, 15, 8, 48,
                  &JobVariables::straight_length_ft,
                  {.name = "length_ft",
-                  .unit = "ft",
+                  .unit = {},
                   .default_text = "0; 1000 in all if no fittings",
                   .rule = CellRule::not_negative,
-                  .si = {"length_m", "m", "0; 304.8 m (1000 ft) in all if no fittings", ft_to_m}}),
+                  .si = {"length_m",
+                         {},
+                         "0; @ in all if no fittings",
+                         Quantity::length,
+                         default_length_without_pipe_ft},
+                  .quantity = Quantity::length}),
   };
   for (int kind = 0; kind < screen_fitting_kind_count; ++kind) {
     const FittingPlace& place = fitting_places[kind];

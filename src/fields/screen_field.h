@@ -10,6 +10,7 @@
 #include "entry_kind.h"
 #include "fluid_derivation.h"
 #include "job.h"
+#include "model/quantities.h"
 #include "model/si_units.h"
 #include "model/unit_choices.h"
 #include "text.h"
@@ -24,7 +25,9 @@ using FieldVariable =
 enum class CellRule { any, not_negative, above_zero, above_absolute_zero };
 
 // The field as a case file gives it: the column's name, the unit and default its column list
-// states, for a choice the names a cell may give instead of the code, and its form under SI.
+// states, for a choice the names a cell may give instead of the code, and its form under SI. A
+// column of a quantity takes its unit and conversion from it; its unit here is only the words
+// after the unit, in either system.
 struct ColumnNote {
   std::string_view name;
   std::string_view unit;
@@ -39,6 +42,7 @@ struct ColumnNote {
   // A value left 0 by the pass was not given, and is written as an empty cell.
   bool zero_is_not_given = false;
   SiForm si = {};
+  Quantity quantity = Quantity::none;
 };
 
 // What F1 shows for a field besides its name (its label's) and its keys (those of its kind): a line

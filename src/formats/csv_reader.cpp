@@ -1,8 +1,11 @@
 #include "formats/csv_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 const char* csv_error_text(CsvError error) {
   switch (error) {
@@ -26,11 +29,20 @@ const char* csv_error_text(CsvError error) {
 
 CsvReader::CsvReader(std::FILE* in) : file_(in) {}
 
-std::string_view CsvReader::cell(std::size_t index) const {
-  if (index >= cell_count_) return {};
-  const std::size_t begin = index == 0 ? 0 : cell_end_[index - 1];
-  return {text_.data() + begin, cell_end_[index] - begin};
+void CsvReader::call_before_waiting(BeforeWaiting call, void* context) {
+  before_waiting_ = call;
+  before_waiting_context_ = context;
 }
+
+namespace {
+
+// Whether a read would return at once: input waiting, its end, or an error to tell.
+bool input_ready(int descriptor) {
+  pollfd polled{descriptor, POLLIN, 0};
+  return poll(&polled, 1, 0) != 0;
+}
+
+}  // namespace
 
 CsvStep CsvReader::next() {
   if (error_ != CsvError::none) return CsvStep::error;
@@ -43,6 +55,11 @@ CsvStep CsvReader::next() {
     // A chunk may hold nothing after a byte order mark.
     while (chunk_pos_ == chunk_used_)
       if (!refill()) return finish_input();
+    if (state_ == State::line_start || state_ == State::cell_start || state_ == State::unquoted) {
+      if (take_plain_cells()) return CsvStep::record;
+      if (error_ != CsvError::none) return CsvStep::error;
+      if (chunk_pos_ == chunk_used_) continue;
+    }
     switch (feed(chunk_[chunk_pos_++])) {
       case Fed::more:
         break;
@@ -66,6 +83,8 @@ bool CsvReader::refill() {
 void CsvReader::read_more() {
   char* const into = chunk_.data() + chunk_used_;
   const std::size_t room = chunk_.size() - chunk_used_;
+  if (before_waiting_ != nullptr && !input_ready(fileno(file_)))
+    before_waiting_(before_waiting_context_);
   ssize_t got = 0;
   do {
     got = read(fileno(file_), into, room);
@@ -147,7 +166,7 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
       } else if (c == ',') {
         take_comma();
       } else {
-        append(c);
+        append(&c, 1);
         state_ = State::unquoted;
       }
       break;
@@ -157,7 +176,7 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
       } else if (c == ',') {
         take_comma();
       } else {
-        append(c);
+        append(&c, 1);
       }
       break;
     case State::quoted:
@@ -165,12 +184,12 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
         state_ = State::quote_seen;
       } else {
         if (c == '\n') ++line_;
-        append(c);
+        append(&c, 1);
       }
       break;
     case State::quote_seen:
       if (c == '"') {  // a doubled quote stands for one
-        append(c);
+        append(&c, 1);
         state_ = State::quoted;
       } else if (c == ',') {
         take_comma();
@@ -184,6 +203,47 @@ CsvReader::Fed CsvReader::feed_outside_cr(char c) {
   return Fed::more;
 }
 
+namespace {
+
+// The bytes that end a run of an unquoted cell's own bytes.
+constexpr std::array<bool, 256> ends_a_plain_run = [] {
+  std::array<bool, 256> ends{};
+  for (const unsigned char c : {',', '"', '\r', '\n'}) ends[c] = true;
+  return ends;
+}();
+
+}  // namespace
+
+// Unquoted cells, each run of their own bytes taken in one pass up to the comma or line feed
+// that ends it; a quote, a carriage return or a blank line is left to feed(). Returns true when
+// a line feed ended the record.
+bool CsvReader::take_plain_cells() {
+  const char* const end = chunk_.data() + chunk_used_;
+  for (;;) {
+    const char* const begin = chunk_.data() + chunk_pos_;
+    const char* stop = begin;
+    while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
+    if (stop != begin) {
+      append(begin, static_cast<std::size_t>(stop - begin));
+      state_ = State::unquoted;
+    }
+    chunk_pos_ = static_cast<std::size_t>(stop - chunk_.data());
+    if (stop == end) return false;
+    if (*stop == ',') {
+      ++chunk_pos_;
+      take_comma();
+      if (error_ != CsvError::none) return false;
+      continue;
+    }
+    if (*stop != '\n' || state_ == State::line_start) return false;
+    ++chunk_pos_;
+    ++line_;
+    end_cell(false);
+    state_ = State::line_start;
+    return true;
+  }
+}
+
 void CsvReader::take_comma() {
   end_cell(true);
   state_ = State::cell_start;
@@ -191,8 +251,12 @@ void CsvReader::take_comma() {
 
 // A cell's bytes beyond its capacity are dropped: the full cell stands for one too long, which its
 // reader refuses, and the rows after it are still read.
-void CsvReader::append(char c) {
-  if (text_used_ - cell_begin_ < csv_max_cell_bytes) text_[text_used_++] = c;
+void CsvReader::append(const char* bytes, std::size_t count) {
+  const std::size_t room = csv_max_cell_bytes - (text_used_ - cell_begin_);
+  const std::size_t kept = count < room ? count : room;
+  char* const to = text_.data() + text_used_;
+  for (std::size_t i = 0; i < kept; ++i) to[i] = bytes[i];  // most cells are a few bytes
+  text_used_ += kept;
 }
 
 // more_follow: a comma ended the cell, so another cell must still fit.

@@ -43,8 +43,16 @@ class CsvReader {
   // The next record, the end of the input, or an error; after an error or the end it returns the
   // same again. The cells stay valid until the next call.
   CsvStep next();
+  // Called before a read that would wait for input, and only then: a pipe or a terminal gets
+  // the answers to the rows it has sent before it is waited on, a file none until the end.
+  using BeforeWaiting = void (*)(void* context);
+  void call_before_waiting(BeforeWaiting call, void* context);
   std::size_t cell_count() const { return cell_count_; }
-  std::string_view cell(std::size_t index) const;
+  std::string_view cell(std::size_t index) const {
+    if (index >= cell_count_) return {};
+    const std::size_t begin = index == 0 ? 0 : cell_end_[index - 1];
+    return {text_.data() + begin, cell_end_[index] - begin};
+  }
   // 1-based line on which the current record starts.
   long record_line() const { return record_line_; }
 
@@ -64,12 +72,15 @@ class CsvReader {
   Fed feed_outside_cr(char c);
   CsvStep finish_input();
   void take_comma();
-  void append(char c);
+  bool take_plain_cells();
+  void append(const char* bytes, std::size_t count);
   void end_cell(bool more_follow);
   void fail(CsvError error, long line);
   void skip_byte_order_mark();
 
   std::FILE* file_ = nullptr;
+  BeforeWaiting before_waiting_ = nullptr;
+  void* before_waiting_context_ = nullptr;
   std::array<char, csv_chunk_bytes> chunk_{};
   std::size_t chunk_used_ = 0;
   std::size_t chunk_pos_ = 0;

@@ -15,11 +15,20 @@ class TextOut {
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
-  void put(char c) { put(std::string_view(&c, 1)); }
+  void put(char c) {
+    if (used_ == storage_.size()) return put_in_pieces(std::string_view(&c, 1));
+    storage_[used_++] = c;
+  }
+  // Most texts are a cell's few bytes, which a loop copies faster than a call of memcpy.
   void put(std::string_view text) {
+    constexpr std::size_t short_text = 16;
     if (text.size() > storage_.size() - used_) return put_in_pieces(text);
-    if (text.empty()) return;  // its data may be null, which memcpy must not get
-    std::memcpy(storage_.data() + used_, text.data(), text.size());
+    char* const to = storage_.data() + used_;
+    if (text.size() <= short_text) {
+      for (std::size_t i = 0; i < text.size(); ++i) to[i] = text[i];
+    } else {
+      std::memcpy(to, text.data(), text.size());
+    }
     used_ += text.size();
   }
   // The text with each run of bytes that form no UTF-8 character (see next_code_point) replaced

@@ -2,10 +2,14 @@
 // A run of lines as CSV or JSON Lines: per segment the line's columns in front of the case's, then
 // the line's total row. The output is a case file of the same lines: its later segments leave
 // the cells they inherit empty, and a line's run skips the total rows.
+#include <array>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "cases/row_format.h"
+#include "cases/row_plan.h"
 #include "line/line_march.h"
 
 // The cells of a solved case, after the line's columns.
@@ -33,10 +37,20 @@ class LineWriter : public SegmentSink {
   virtual void total(const LineMarch& march, std::string_view refusal) = 0;
 };
 
+// The line's and the solved case's columns of a layout, in front of the case's.
+class LeadingNames {
+ public:
+  LeadingNames(UnitSystem system, LineLayout layout);
+  std::span<const std::string_view> names() const { return {names_.data(), count_}; }
+
+ private:
+  std::array<std::string_view, segment_columns.size() + 2> names_{};
+  std::size_t count_ = 0;
+};
+
 class LineRows final : public LineWriter {
  public:
-  LineRows(BatchFormat format, UnitSystem system, LineLayout layout)
-      : format_(format), system_(system), layout_(layout) {}
+  LineRows(BatchFormat format, UnitSystem system, LineLayout layout);
 
   void start(TextOut& out) override;
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
@@ -45,9 +59,10 @@ class LineRows final : public LineWriter {
   void total(const LineMarch& march, std::string_view refusal) override;
 
  private:
-  void line_cells(class RowWriter& row, std::string_view segment, double distance_ft,
-                  double inlet_psia, double density_lb_ft3, double transition_k,
-                  std::string_view reducer_angle);
+  // The leading cells' values of a row.
+  std::span<const CellValue> line_cells(std::string_view segment, double distance_ft,
+                                        double inlet_psia, double density_lb_ft3,
+                                        double transition_k, std::string_view reducer_angle);
 
   BatchFormat format_;
   UnitSystem system_;
@@ -57,4 +72,9 @@ class LineRows final : public LineWriter {
   CaseUnits units_;
   std::optional<SolvedCells> solved_;
   Text worst_check_;  // the check line of the worst segment so far
+  LeadingNames leading_;
+  RowPlan first_;  // the first segment's row
+  RowPlan later_;  // a later segment's, its inherited cells empty
+  std::array<CellValue, segment_columns.size() + 2> cells_{};
+  std::string segment_text_;
 };

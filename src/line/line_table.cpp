@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cases/input_cell.h"
 #include "cases/output_columns.h"
+#include "cases/used_input_cell.h"
 
 namespace {
 
@@ -85,12 +85,12 @@ void LineTable::segment(const SegmentAnswer& answer) {
   }
   const CaseUnits units{system_};
   if (answer.number == 1)
-    flow_unit_ = cell_text(InputCell(input_named("flow_units"), answer_units_).value());
+    flow_unit_ = cell_text(UsedInputCell(input_named("flow_units"), answer_units_).value());
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   const ResultsFigures& figures = answer.results->figures;
   const bool si = system_ == UnitSystem::si;
   line.cells[1] = fixed(in_system(ft_to_m, answer.distance_ft, system_), 1);
-  line.cells[2] = cell_text(InputCell(input_named("nominal_size_in"), units).value());
+  line.cells[2] = cell_text(UsedInputCell(input_named("nominal_size_in"), units).value());
   line.cells[3] = fixed(in_system(in_to_mm, job.pipe_inside_diameter_in, system_), si ? 1 : 3);
   line.cells[4] = fixed(in_system(ft_to_m, job.straight_length_ft, system_), 1);
   line.cells[5] = fixed(answer.transition_k, 3);

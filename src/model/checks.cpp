@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/check_rules.h"
+
 namespace {
 
 // Crane's rule for compressible fluids (Crane TP-410): with a pressure loss up to 10 % of the
@@ -29,50 +31,25 @@ FlowRegime regime_of(double reynolds_number) {
   return FlowRegime::turbulent;
 }
 
-bool loses_more_than_its_inlet_pressure(const ResultsFigures& figures) {
-  return !figures.is_compressible && figures.has_outlet_pressure &&
-         figures.outlet_pressure_psia <= 0;
-}
-
-// The fixed Crane K hold for turbulent flow only; the methods with a Reynolds term hold in laminar.
-bool laminar_through_fittings(const JobVariables& pass, const CheckResults& checks,
-                              const ResultsFigures& figures) {
-  return checks.flow_regime == FlowRegime::laminar && figures.fittings_equivalent_length_ft > 0 &&
-         !holds_in_laminar_flow(pass.fittings_method);
-}
-
-CheckLine line_of(const JobVariables& pass, const CheckResults& checks,
-                  const ResultsFigures& figures) {
-  if (loses_more_than_its_inlet_pressure(figures)) return CheckLine::loss_above_inlet_pressure;
-  switch (checks.compressibility) {
-    case Compressibility::choked:
-      return CheckLine::choked_flow;
-    case Compressibility::compressible:
-      return CheckLine::compressible_flow;
-    case Compressibility::average_density:
-      return CheckLine::average_density;
-    case Compressibility::ok:
-      break;
-  }
-  if (checks.velocity_check == VelocityCheck::above_erosional) return CheckLine::above_erosional;
-  if (checks.velocity_check == VelocityCheck::above_liquid_limit)
-    return CheckLine::above_liquid_limit;
-  if (checks.flow_regime == FlowRegime::critical) return CheckLine::critical_zone;
-  if (laminar_through_fittings(pass, checks, figures)) return CheckLine::laminar_through_fittings;
-  return CheckLine::none;
-}
-
 // A gas or steam line is judged at its outlet, where it is fastest; a choked one at its inlet.
-VelocityCheck velocity_check_of(const JobVariables& pass, const ResultsFigures& figures,
-                                double erosional_velocity_fps) {
-  if (figures.is_compressible) {
-    const double velocity_fps =
-        figures.has_outlet_velocity ? figures.outlet_velocity_fps : pass.velocity_fps;
-    return velocity_fps > erosional_velocity_fps ? VelocityCheck::above_erosional
-                                                 : VelocityCheck::ok;
-  }
-  return pass.velocity_fps > liquid_velocity_limit_fps ? VelocityCheck::above_liquid_limit
-                                                       : VelocityCheck::ok;
+double judged_velocity_fps(const JobVariables& pass, const ResultsFigures& figures) {
+  const bool at_outlet = figures.is_compressible && figures.has_outlet_velocity;
+  return at_outlet ? figures.outlet_velocity_fps : pass.velocity_fps;
+}
+
+VelocityCheck velocity_check_of(const CheckResults& checks, const ResultsFigures& figures) {
+  if (figures.is_compressible)
+    return checks.judged_velocity_fps > checks.erosional_velocity_fps
+               ? VelocityCheck::above_erosional
+               : VelocityCheck::ok;
+  return checks.judged_velocity_fps > liquid_velocity_limit_fps ? VelocityCheck::above_liquid_limit
+                                                                : VelocityCheck::ok;
+}
+
+CheckLine line_of(const CheckSubject& subject) {
+  for (const CheckRule& rule : check_rules())
+    if (rule.applies(subject)) return rule.line;
+  return CheckLine::none;
 }
 
 }  // namespace
@@ -86,28 +63,15 @@ CheckResults check_results(const JobVariables& pass, const ResultsFigures& figur
   checks.erosional_velocity_fps = erosional_constant_c / std::sqrt(density);
   if (figures.is_compressible)
     checks.compressibility = compressibility_of(checks.pressure_loss_ratio, figures.flow_is_choked);
-  checks.velocity_check = velocity_check_of(pass, figures, checks.erosional_velocity_fps);
+  checks.judged_velocity_fps = judged_velocity_fps(pass, figures);
+  checks.velocity_check = velocity_check_of(checks, figures);
   checks.flow_regime = regime_of(pass.reynolds_number);
-  checks.line = line_of(pass, checks, figures);
+  checks.line = line_of({pass, figures, checks});
   return checks;
 }
 
 CheckLevel level_of(CheckLine line) {
-  switch (line) {
-    case CheckLine::none:
-      return CheckLevel::none;
-    case CheckLine::loss_above_inlet_pressure:
-    case CheckLine::choked_flow:
-    case CheckLine::compressible_flow:
-      return CheckLevel::warning;
-    case CheckLine::average_density:
-    case CheckLine::above_erosional:
-    case CheckLine::above_liquid_limit:
-    case CheckLine::critical_zone:
-    case CheckLine::laminar_through_fittings:
-      break;
-  }
-  return CheckLevel::caution;
+  return line == CheckLine::none ? CheckLevel::none : rule_of(line).level;
 }
 
 // Indexed by the enumerators, in their order.

@@ -4,6 +4,7 @@
 // in the critical zone, or laminar through fittings whose K values hold for turbulent flow only
 // (the Crane K; the 2-K and 3-K methods hold in laminar flow). Each verdict has a text, the value
 // written for it in the batch outputs.
+#include <cstddef>
 #include <string_view>
 
 #include "job.h"
@@ -13,7 +14,8 @@ enum class Compressibility { ok, average_density, compressible, choked };
 enum class VelocityCheck { ok, above_erosional, above_liquid_limit };
 enum class FlowRegime { laminar, critical, turbulent };
 
-// The one line the results screen shows for the checks, the first that applies, in this order.
+// The one line the results screen shows for the checks: the first whose rule applies, in the
+// order of check_rules().
 enum class CheckLine {
   none,
   loss_above_inlet_pressure,
@@ -24,7 +26,9 @@ enum class CheckLine {
   above_liquid_limit,
   critical_zone,
   laminar_through_fittings,
+  count_,  // the number of lines, CheckLine::none with them
 };
+constexpr std::size_t check_line_count = static_cast<std::size_t>(CheckLine::count_);
 
 enum class CheckLevel { none, caution, warning };
 
@@ -35,6 +39,9 @@ struct CheckResults {
   double pressure_loss_ratio = 0;  // pressure loss / inlet pressure
   // For every fluid; judged for gas and steam only, at the outlet's density unless choked.
   double erosional_velocity_fps = 0;
+  // The velocity the velocity check judged: a liquid's; a gas's or steam's at the outlet, unless
+  // choked.
+  double judged_velocity_fps = 0;
   Compressibility compressibility = Compressibility::ok;
   VelocityCheck velocity_check = VelocityCheck::ok;
   FlowRegime flow_regime = FlowRegime::laminar;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double ft_lbf_min_per_hp = 33000;
-
 // The K tables' row for the nominal size. A size that is not listed (a manually defined pipe) takes
 // the listed size whose schedule 40 pipe is nearest in inside diameter, the smaller one on a tie.
 int fitting_row() {

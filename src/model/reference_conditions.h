@@ -10,6 +10,7 @@ constexpr double fahrenheit_to_rankine_f = 460;  // absolute temperature = F + 4
 constexpr double standard_pressure_psia = 14.7;
 constexpr double inches_per_ft = 12;
 constexpr double square_inches_per_ft2 = 144;  // psi to lbf/ft2
+constexpr double ft_lbf_min_per_hp = 33000;    // one horsepower
 // The acceleration of gravity [ft/s2], which as lbm ft/(lbf s2) also turns pounds of mass into
 // pounds of force, in the friction head and in the isothermal line alike.
 constexpr double gravity_ft_s2 = 32.174;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double per_100_ft = 100;
-constexpr double ft_lbf_min_per_hp = 33000;
 
 // The static column rho * dz [lb/ft2] over 144 in2/ft2: psi.
 double static_pressure_psi(double density_lb_ft3, double elevation_change_ft) {

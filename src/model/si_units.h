@@ -56,12 +56,3 @@ std::span<const NominalSize> nominal_sizes();
 // value of another DN, and the SI value of another size, are not a number.
 double to_si(SiConversion conversion, double value_in_us);
 double to_us(SiConversion conversion, double value_in_si);
-
-// How a case file's column reads under SI: its name, the unit and the default its column list
-// states, and how its value converts. An empty name: the column is the same in both systems.
-struct SiForm {
-  std::string_view name;
-  std::string_view unit;
-  std::string_view default_text;  // empty for a result column
-  SiConversion conversion = {};
-};

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <optional>
+#include <span>
+#include <string_view>
 
-#include "cases/case_output.h"
+#include "cases/row_plan.h"
 #include "formats/message_text.h"
 #include "formats/screen_text.h"
 #include "formats/text_out.h"
 #include "job.h"
+#include "model/per_system.h"
 #include "model/si_flow_units.h"
 #include "record/record_file.h"
 #include "screens/results_screen.h"
@@ -22,6 +26,17 @@ constexpr std::string_view cut_mark = "...";
 RecordFile record_file;
 std::string record_path;
 UnitSystem record_units = UnitSystem::us;
+RowPlan record_plan(UnitSystem system) {
+  return RowPlan(BatchFormat::csv, system, true);
+}
+
+// The record's rows in either system, worked out once.
+const RowPlan& plan_in(UnitSystem system) {
+  return once_per_system<RowPlan, record_plan>(system);
+}
+// A file written with an earlier set of columns keeps its own.
+std::optional<RowPlan> kept_columns;
+const RowPlan* plan_of_record = nullptr;
 std::array<char, line_buffer_bytes> header_buffer;
 std::array<char, line_buffer_bytes> row_buffer;
 
@@ -51,11 +66,28 @@ Text window_message(RecordFault fault) {
   return Text(std::string_view(shortened).substr(0, longest));
 }
 
+// The columns of the file's header when they are all known ones, else this version's, whose
+// header the file must then have.
+const RowPlan& plan_of_file(const std::string& path, UnitSystem system) {
+  const std::string header = first_line_of(path, line_buffer_bytes);
+  std::array<std::string_view, 1 + input_column_count + result_column_count + 2> names{};
+  std::size_t count = 0;
+  for (std::string_view rest = header; !rest.empty() && count < names.size();) {
+    const std::size_t comma = std::min(rest.find(','), rest.size());
+    names[count++] = rest.substr(0, comma);
+    rest.remove_prefix(std::min(comma + 1, rest.size()));
+  }
+  const std::span<const std::string_view> given(names.data(), count);
+  if (header.empty() || !RowPlan::known_names(given, system)) return plan_in(system);
+  kept_columns.emplace(BatchFormat::csv, system, given);
+  return *kept_columns;
+}
+
 Text record_pass() {
   TextOut row(row_buffer);
   // The screens' flow units are written in the SI unit each stands for.
-  write_case_row(row, BatchFormat::csv, local_time().view(),
-                 {record_units, si_flow_unit_of(job.flow_units)}, pass_results(job));
+  plan_of_record->write_row(row, local_time().view(),
+                            {record_units, si_flow_unit_of(job.flow_units)}, pass_results(job));
   const RecordFault fault = record_file.append(row);
   return fault.failed() ? window_message(fault) : Text();
 }
@@ -67,7 +99,8 @@ std::string start_record(std::string_view path, UnitSystem system) {
   record_path = path;
   record_units = system;
   TextOut header(header_buffer);
-  write_csv_header(header, true, system);
+  plan_of_record = &plan_of_file(record_path, system);
+  plan_of_record->write_header(header);
   const RecordFault fault = record_file.open(record_path, header);
   if (fault.failed()) return record_fault_text(shown_in_message(record_path), fault);
   set_results_recorder(record_pass);

@@ -139,6 +139,20 @@ std::string record_fault_text(std::string_view name, RecordFault fault) {
   return file;
 }
 
+std::string first_line_of(const std::string& path, std::size_t most) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat status {};
+  std::string line;
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    line.resize(std::min(most, static_cast<std::size_t>(status.st_size)));
+    if (!read_at(fd, line.data(), line.size(), 0)) line.clear();
+    line.resize(std::min(line.size(), line.find('\n')));
+  }
+  ::close(fd);
+  return line;
+}
+
 RecordFault RecordFile::open(const std::string& path, const TextOut& header) {
   close();
   if (header.overflowed()) return fault_of(RecordFault::Kind::line_too_long);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/quantities.h"
 #include "report/report_chart.h"
 #include "report/report_html.h"
 
@@ -13,26 +14,30 @@ constexpr PlotBox plot_box = {52, 12, 344, 196};
 constexpr double design_mark_radius_px = 3.5;
 constexpr double label_gap_px = 4;
 
+// The figure the curve shows: a gas's outlet pressure, a liquid's total head.
+Quantity figure_of(const SystemCurve& curve) {
+  return curve.compressible ? Quantity::absolute_pressure : Quantity::length;
+}
+
 struct CurveWords {
-  std::string_view figure_title;
+  std::string figure_title;
   std::string_view zero_flow_line;
   std::string_view unit;
 };
 
 CurveWords words_of(const SystemCurve& curve, UnitSystem system) {
-  const bool si = system == UnitSystem::si;
-  if (curve.compressible)
-    return {si ? "outlet pressure (kPa)" : "outlet pressure (psia)", "inlet pressure",
-            si ? "kPa" : "psia"};
-  return {si ? "total head (m)" : "total head (ft)", "static head", si ? "m" : "ft"};
+  const std::string_view unit = words_in(figure_of(curve), system).symbol;
+  const std::string_view figure = curve.compressible ? "outlet pressure" : "total head";
+  return {std::string(figure) + " (" + std::string(unit) + ")",
+          curve.compressible ? "inlet pressure" : "static head", unit};
 }
 
 // The curve's flows in the case's units and its figures in those of the system.
 SystemCurve shown_in(SystemCurve curve, const CurveUnits& units) {
-  const SiConversion figure = curve.compressible ? psi_to_kpa : ft_to_m;
+  const Quantity figure = figure_of(curve);
   for (int i = 0; i < system_curve_points; ++i) {
     curve.flows[i] *= units.flow_per_job_flow;
-    if (units.system == UnitSystem::si) curve.values[i] = to_si(figure, curve.values[i]);
+    curve.values[i] = in_system(figure, curve.values[i], units.system);
   }
   curve.choke_flow *= units.flow_per_job_flow;
   return curve;

@@ -1,16 +1,13 @@
 #include "report/report_input_marks.h"
 
 #include "cases/case_cells.h"
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
+#include "characters.h"
 #include "driver/pass_without_screens.h"
 #include "fluid_derivation.h"
 #include "job.h"
 
 namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 bool is_empty(std::string_view cell) {
   for (const char c : cell)
@@ -68,7 +65,7 @@ bool changed_by_the_pass(const InputColumn& column, std::string_view cell, const
 InputMark input_mark(const InputColumn& column, const CellsByColumn& cells,
                      const CaseUnits& units) {
   const std::string_view cell = cells[static_cast<std::size_t>(&column - input_columns().data())];
-  const InputCell used(column);
+  const UsedInputCell used(column);
   if (used.value().kind == CellValue::Kind::nothing ||
       (used.value().kind == CellValue::Kind::text && used.value().text.empty()))
     return {InputSource::not_given, {}};

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 #include "cases/output_columns.h"
 #include "formats/utf8_text.h"
 #include "report/report_chart.h"
@@ -47,7 +47,7 @@ std::string solved_label(const SolvedCells& solved, const CaseUnits& units) {
   label.append(text.text());
   label.push_back(' ');
   if (flow) {
-    const InputCell unit(*input_column_named("flow_units"), units);
+    const UsedInputCell unit(*input_column_named("flow_units"), units);
     if (unit.value().kind == CellValue::Kind::text) label.append(unit.value().text);
   } else {
     label.append(units.system == UnitSystem::si ? "kPa" : "psia");

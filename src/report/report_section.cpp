@@ -1,7 +1,12 @@
 #include "report/report_section.h"
 
-#include "cases/input_cell.h"
+#include <array>
+#include <string>
+
+#include "cases/used_input_cell.h"
 #include "formats/utf8_text.h"
+#include "model/per_system.h"
+#include "model/quantities.h"
 #include "model/unit_choices.h"
 #include "report/report_curve_picture.h"
 #include "report/report_html.h"
@@ -9,25 +14,38 @@
 
 namespace {
 
-// The checks whose verdicts the section lists, by their result columns, and what each judges,
-// its limit in the units of either system.
+// The checks whose verdicts the section lists, by their result columns, and what each judges;
+// '@' stands for its limit, stated in the units of the system.
 struct CheckVerdict {
-  std::string_view column;
+  ResultColumn column;
   std::string_view check;
-  std::string_view si_check = {};  // empty when the same
+  Quantity limit_quantity = Quantity::none;
+  double limit_us = 0;
 };
 
 constexpr CheckVerdict check_verdicts[] = {
-    {"flow_regime", "Flow regime: laminar below Re 2000, turbulent from 4000"},
-    {"velocity_check",
-     "Velocity: a liquid's at most 15 ft/s; gas and steam at the outlet at most the erosional "
-     "velocity (API RP 14E, C = 100)",
-     "Velocity: a liquid's at most 4.57 m/s (15 ft/s); gas and steam at the outlet at most the "
-     "erosional velocity (API RP 14E, C = 100)"},
-    {"compressibility",
+    {ResultColumn::flow_regime, "Flow regime: laminar below Re 2000, turbulent from 4000"},
+    {ResultColumn::velocity_check,
+     "Velocity: a liquid's at most @; gas and steam at the outlet at most the erosional velocity "
+     "(API RP 14E, C = 100)",
+     Quantity::velocity, liquid_velocity_limit_fps},
+    {ResultColumn::compressibility,
      "Pressure-loss ratio of gas and steam: above 0.10 caution, above 0.40 warning (Crane "
      "TP-410)"},
 };
+
+using VerdictTexts = std::array<std::string, std::size(check_verdicts)>;
+
+VerdictTexts verdict_texts_in(UnitSystem system) {
+  VerdictTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const CheckVerdict& verdict = check_verdicts[i];
+    for (const char c : verdict.check)
+      texts[i] += c == '@' ? stated_in(verdict.limit_quantity, verdict.limit_us, system)
+                           : std::string(1, c);
+  }
+  return texts;
+}
 
 void put_cell_value(TextOut& out, const CellValue& value) {
   switch (value.kind) {
@@ -94,7 +112,7 @@ void write_used_inputs(TextOut& out, const CaseSheet& sheet) {
   for (const InputColumn& column : input_columns()) {
     const ColumnWords words = words_of(column.note, sheet.units.system);
     put_name_cell(out, words.name);
-    put_cell_value(out, InputCell(column, sheet.units).value());
+    put_cell_value(out, UsedInputCell(column, sheet.units).value());
     put_unit_cell(out, words.unit);
     if (with_marks) put_mark(out, input_mark(column, sheet.cells, sheet.units));
     out.put("</tr>");
@@ -108,14 +126,14 @@ void write_given_inputs(TextOut& out, const CaseSheet& sheet) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnWords words = words_of(columns[i].note, sheet.units.system);
     put_name_cell(out, words.name);
-    put_cell_value(out, {CellValue::Kind::text, 0, sheet.cells[i]});
+    put_cell_value(out, {CellValue::Kind::text, 0, sheet.cells[i], false});
     put_unit_cell(out, words.unit);
     out.put("</tr>");
   }
   end_table(out);
 }
 
-void write_check_line(TextOut& out, const PassOutcome& outcome) {
+void write_check_paragraph(TextOut& out, const PassOutcome& outcome) {
   const CheckLevel level = level_of(outcome.checks.line);
   out.put("<p class=\"check ");
   out.put(text_of(level));
@@ -131,7 +149,7 @@ void write_check_line(TextOut& out, const PassOutcome& outcome) {
 void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
   start_table(out, "results", "Results", false);
   for (const OutputColumn& column : result_columns()) {
-    if (column.name == "check") continue;  // the line above the table
+    if (column.id == ResultColumn::check) continue;  // the line above the table
     put_name_cell(out, name_in(column, system));
     put_cell_value(out, value_in(column, outcome, system));
     put_unit_cell(out, unit_in(column, system));
@@ -142,12 +160,12 @@ void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) 
 
 void write_verdicts(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
   out.put("<ul class=\"checks\">");
-  for (const CheckVerdict& verdict : check_verdicts) {
-    const CellValue value = result_column_named(verdict.column)->value(outcome);
+  const VerdictTexts& texts = once_per_system<VerdictTexts, verdict_texts_in>(system);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const CellValue value = value_of(check_verdicts[i].column, outcome);
     if (value.kind != CellValue::Kind::text) continue;  // not judged for this fluid
-    const bool si = system == UnitSystem::si && !verdict.si_check.empty();
     out.put("<li>");
-    write_html_text(out, si ? verdict.si_check : verdict.check);
+    write_html_text(out, texts[i]);
     out.put(": <b>");
     write_html_text(out, value.text);
     out.put("</b></li>");
@@ -204,7 +222,7 @@ void write_solved(TextOut& out, const CaseSheet& sheet) {
   write_display_number(out, sheet.solved_value);
   out.put(' ');
   if (flow) {
-    const InputCell unit(*input_column_named("flow_units"), sheet.units);
+    const UsedInputCell unit(*input_column_named("flow_units"), sheet.units);
     if (unit.value().kind == CellValue::Kind::text) write_html_text(out, unit.value().text);
   } else {
     out.put(sheet.units.system == UnitSystem::si ? "kPa" : "psia");
@@ -225,7 +243,7 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   out.put("<div class=\"tables\"><div>");
   write_used_inputs(out, sheet);
   out.put("</div><div>");
-  write_check_line(out, outcome);
+  write_check_paragraph(out, outcome);
   write_results(out, outcome, system);
   write_verdicts(out, outcome, system);
   out.put("</div></div><div class=\"pictures\"><figure>");

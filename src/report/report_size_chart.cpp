@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cases/case_columns.h"
+#include "model/per_system.h"
+#include "model/quantities.h"
 #include "report/report_chart.h"
 #include "report/report_html.h"
 
@@ -15,10 +17,6 @@ constexpr double loss_mark_radius_px = 2.5;
 constexpr double velocity_mark_half_px = 2.2;
 constexpr double size_label_drop_px = 9;
 constexpr double label_gap_px = 3;
-
-const OutputColumn& result_column(std::string_view name) {
-  return *result_column_named(name);
-}
 
 double nominal_size_given(const CellsByColumn& cells) {
   const std::string_view cell = cells[index_of(*input_column_named("nominal_size_in"))];
@@ -64,43 +62,38 @@ std::string size_text(double size_in) {
   return std::string(text.text());
 }
 
-// The words and figures of the chart in the units of a system.
+// The words of the chart in the units of a system: each axis a quantity's, its unit after.
 struct ChartUnits {
-  std::string_view loss_title;
-  std::string_view velocity_title;
-  std::string_view outlet_velocity_title;
-  std::string_view size_title;
+  std::string loss_title;
+  std::string velocity_title;
+  std::string outlet_velocity_title;
+  std::string size_title;
   std::string_view loss_unit;
   std::string_view velocity_unit;
-  std::string_view loss_legend;
+  std::string loss_legend;
   std::array<std::string_view, 3> data_names;  // of the size, the loss and the velocity
-  SiConversion size;
-  SiConversion loss;
-  SiConversion velocity;
 };
 
-constexpr ChartUnits us_chart = {"loss per 100 ft (psi)",
-                                 "velocity (ft/s)",
-                                 "outlet velocity (ft/s)",
-                                 "nominal pipe size (in)",
-                                 "psi",
-                                 "ft/s",
-                                 "loss per 100 ft",
-                                 {"nominal-size-in", "loss-per-100-ft-psi", "velocity-fps"},
-                                 {},
-                                 {},
-                                 {}};
-constexpr ChartUnits si_chart = {"loss per 100 m (kPa)",
-                                 "velocity (m/s)",
-                                 "outlet velocity (m/s)",
-                                 "nominal pipe size (DN)",
-                                 "kPa",
-                                 "m/s",
-                                 "loss per 100 m",
-                                 {"nominal-size-dn", "loss-per-100-m-kpa", "velocity-m-s"},
-                                 nps_to_dn,
-                                 psi_per_100_ft_to_kpa_per_100_m,
-                                 ft_s_to_m_s};
+std::string titled(std::string_view words, Quantity quantity, UnitSystem system) {
+  return std::string(words) + " (" + std::string(words_in(quantity, system).symbol) + ")";
+}
+
+ChartUnits chart_units_in(UnitSystem system) {
+  const UnitWords& loss = words_in(Quantity::loss_per_length, system);
+  const std::string loss_legend = "loss" + std::string(loss.per);
+  return {
+      titled(loss_legend, Quantity::loss_per_length, system),
+      titled("velocity", Quantity::velocity, system),
+      titled("outlet velocity", Quantity::velocity, system),
+      titled("nominal pipe size", Quantity::nominal_size, system),
+      loss.symbol,
+      words_in(Quantity::velocity, system).symbol,
+      loss_legend,
+      system == UnitSystem::si
+          ? std::array<std::string_view, 3>{"nominal-size-dn", "loss-per-100-m-kpa", "velocity-m-s"}
+          : std::array<std::string_view, 3>{"nominal-size-in", "loss-per-100-ft-psi",
+                                            "velocity-fps"}};
+}
 
 void limit_line(SvgPicture& picture, const Axis& axis, double limit, std::string_view css_class,
                 const std::string& label, bool label_right) {
@@ -135,9 +128,10 @@ void SizeChartAnswers::answer(const SizeAnswer& answer, TextOut&) {
   chart_.compressible = outcome.figures.is_compressible;
   size.nominal_size_in = outcome.pass.nominal_pipe_size_in;
   size.computed = true;
-  size.loss_per_100_ft_psi = result_column("pressure_loss_per_100_ft_psi").value(outcome).number;
+  size.loss_per_100_ft_psi = value_of(ResultColumn::pressure_loss_per_100_ft_psi, outcome).number;
   const CellValue velocity =
-      result_column(chart_.compressible ? "outlet_velocity_fps" : "velocity_fps").value(outcome);
+      value_of(chart_.compressible ? ResultColumn::outlet_velocity_fps : ResultColumn::velocity_fps,
+               outcome);
   size.has_velocity = velocity.kind == CellValue::Kind::number;
   size.velocity_fps = velocity.number;
   size.meets_limits = answer.meets_limits;
@@ -151,19 +145,22 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
     return;
   }
   // The figures and the limits as the chart shows them, in the units of the system.
-  const ChartUnits& units = system == UnitSystem::si ? si_chart : us_chart;
+  const ChartUnits& units = once_per_system<ChartUnits, chart_units_in>(system);
+  const auto in_units = [&](Quantity quantity, double value) {
+    return in_system(quantity, value, system);
+  };
   const auto loss_shown = [&](const SizedPipe& size, double& value) {
     const bool shown = loss_of(size, value);
-    value = to_si(units.loss, value);
+    value = in_units(Quantity::loss_per_length, value);
     return shown;
   };
   const auto velocity_shown = [&](const SizedPipe& size, double& value) {
     const bool shown = velocity_of(size, value);
-    value = to_si(units.velocity, value);
+    value = in_units(Quantity::velocity, value);
     return shown;
   };
-  const double max_loss = to_si(units.loss, limits.max_loss_per_100_ft_psi);
-  const double max_velocity = to_si(units.velocity, limits.max_velocity_fps);
+  const double max_loss = in_units(Quantity::loss_per_length, limits.max_loss_per_100_ft_psi);
+  const double max_velocity = in_units(Quantity::velocity, limits.max_velocity_fps);
   SvgPicture picture(out, "size-chart", "size chart");
   const Axis loss_axis = figure_axis(chart, loss_shown, max_loss, plot_box.top, plot_box.bottom);
   const Axis velocity_axis =
@@ -195,7 +192,7 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
     const SizedPipe& size = chart.sizes[i];
     const double x = size_x(chart, i);
     picture.text({x, plot_box.bottom + size_label_drop_px}, TextAnchor::end, "tick",
-                 size_text(to_si(units.size, size.nominal_size_in)), -45);
+                 size_text(in_units(Quantity::nominal_size, size.nominal_size_in)), -45);
     if (size.nominal_size_in == own_size_in) size_line(picture, x, "own-size", "this case", 30);
     if (size.smallest_meeting) size_line(picture, x, "smallest", "smallest meeting", 40);
     double value = 0;
@@ -213,9 +210,9 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
     if (!size.computed) mark_class = "size-mark refused";
     if (size.meets_limits) mark_class = "size-mark meets";
     const DataAttribute figures[] = {
-        {units.data_names[0], to_si(units.size, size.nominal_size_in)},
-        {units.data_names[1], to_si(units.loss, size.loss_per_100_ft_psi)},
-        {units.data_names[2], to_si(units.velocity, size.velocity_fps)}};
+        {units.data_names[0], in_units(Quantity::nominal_size, size.nominal_size_in)},
+        {units.data_names[1], in_units(Quantity::loss_per_length, size.loss_per_100_ft_psi)},
+        {units.data_names[2], in_units(Quantity::velocity, size.velocity_fps)}};
     std::span<const DataAttribute> data = figures;
     if (!size.computed) data = data.first(1);
     if (size.computed && !size.has_velocity) data = data.first(2);

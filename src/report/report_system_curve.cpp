@@ -12,10 +12,6 @@ const InputColumn& flow_column() {
   return column;
 }
 
-const OutputColumn& result_column(std::string_view name) {
-  return *result_column_named(name);
-}
-
 struct PointFigure {
   bool computed;
   bool choked;
@@ -54,10 +50,10 @@ double choke_flow_between(const JobVariables& case_cells, PipeSource pipe, doubl
 SystemCurve system_curve(const JobVariables& case_cells, const PassOutcome& design) {
   SystemCurve curve;
   curve.compressible = design.figures.is_compressible;
-  const OutputColumn& figure =
-      result_column(curve.compressible ? "outlet_pressure_psia" : "total_head_ft");
+  const OutputColumn& figure = result_column(curve.compressible ? ResultColumn::outlet_pressure_psia
+                                                                : ResultColumn::total_head_ft);
   curve.values[0] = curve.compressible ? design.pass.inlet_pressure_psia
-                                       : result_column("static_head_ft").value(design).number;
+                                       : value_of(ResultColumn::static_head_ft, design).number;
   curve.has_value[0] = true;
   job = case_cells;
   const double design_flow = field_real(flow_column());

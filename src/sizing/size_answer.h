@@ -18,6 +18,17 @@ struct SizeAnswer {
   const CaseUnits* units;  // of the case's row
 };
 
+// How a computed size stands against the limits.
+enum class LimitsMet { no, yes, first_of_the_case };
+
+// A size computed, a size refused, or a case refused as a whole.
+SizeAnswer computed_size(long case_number, const PassOutcome& outcome, LimitsMet limits,
+                         const CaseUnits& units);
+SizeAnswer refused_size(long case_number, const CellsByColumn& given, std::string_view refusal,
+                        const CaseUnits& units);
+SizeAnswer refused_case(long case_number, const CellsByColumn& given, std::string_view refusal,
+                        const CaseUnits& units);
+
 // The answers of each case arrive in the order of its sizes, then the case ends.
 class SizeWriter {
  public:

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/per_system.h"
+
 namespace {
 
 using Columns = std::array<SizeColumn, size_column_count>;
@@ -15,14 +17,14 @@ constexpr Columns listed = {{
     {"nominal_size_in", SizeCell::input, "in, the size tried", "DN, the size tried"},
     {"schedule", SizeCell::input, "the schedule tried"},
     {"inside_diameter_in", SizeCell::input, "in, of the size tried", "mm, of the size tried"},
-    {"velocity_fps", SizeCell::result},
-    {"outlet_velocity_fps", SizeCell::result},
-    {"reynolds_number", SizeCell::result},
-    {"friction_factor", SizeCell::result},
-    {"pressure_loss_psi", SizeCell::result},
-    {"pressure_loss_per_100_ft_psi", SizeCell::result},
-    {"outlet_pressure_psia", SizeCell::result},
-    {"check", SizeCell::result},
+    result_size_column(ResultColumn::velocity_fps),
+    result_size_column(ResultColumn::outlet_velocity_fps),
+    result_size_column(ResultColumn::reynolds_number),
+    result_size_column(ResultColumn::friction_factor),
+    result_size_column(ResultColumn::pressure_loss_psi),
+    result_size_column(ResultColumn::pressure_loss_per_100_ft_psi),
+    result_size_column(ResultColumn::outlet_pressure_psia),
+    result_size_column(ResultColumn::check),
     {status_column, SizeCell::status, "ok, caution, warning or refused"},
     {message_column, SizeCell::message, "why a size or a case is refused"},
     {"meets_limits", SizeCell::meets_limits, "yes or no; empty for a refused case"},
@@ -34,7 +36,9 @@ Columns resolved() {
   Columns columns = listed;
   for (SizeColumn& column : columns) {
     if (column.cell == SizeCell::input) column.input = input_column_named(column.name);
-    if (column.cell == SizeCell::result) column.result = result_column_named(column.name);
+    if (column.cell != SizeCell::result) continue;
+    column.result = &result_column(column.result_id);
+    column.name = column.result->name;
   }
   return columns;
 }
@@ -47,35 +51,39 @@ std::span<const SizeColumn, size_column_count> size_columns() {
 }
 
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {
-  if (column.input != nullptr) return words_of(column.input->note, system).name;
+  if (column.input != nullptr) return name_of(column.input->note, system);
   if (column.result != nullptr) return name_in(*column.result, system);
   return column.name;
 }
 
+namespace {
+
+using Help = std::array<ColumnHelp, size_column_count>;
+
+Help help_in(UnitSystem system) {
+  Help lines{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const SizeColumn& column = size_columns()[i];
+    const bool si = system == UnitSystem::si && !column.si_meaning.empty();
+    const std::string_view meaning = si ? column.si_meaning : column.meaning;
+    lines[i] = {name_in(column, system),
+                column.result != nullptr ? unit_in(*column.result, system) : meaning,
+                {}};
+  }
+  return lines;
+}
+
+}  // namespace
+
 std::span<const ColumnHelp> size_column_help(UnitSystem system) {
-  using Help = std::array<ColumnHelp, size_column_count>;
-  const auto help_in = [](UnitSystem system) {
-    Help lines{};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const SizeColumn& column = size_columns()[i];
-      const bool si = system == UnitSystem::si && !column.si_meaning.empty();
-      const std::string_view meaning = si ? column.si_meaning : column.meaning;
-      lines[i] = {name_in(column, system),
-                  column.result != nullptr ? unit_in(*column.result, system) : meaning,
-                  {}};
-    }
-    return lines;
-  };
-  static const Help us = help_in(UnitSystem::us);
-  static const Help si = help_in(UnitSystem::si);
-  return system == UnitSystem::si ? si : us;
+  return once_per_system<Help, help_in>(system);
 }
 
 std::string size_notes_text(UnitSystem system) {
   constexpr std::size_t line_width = 80;
   const bool si = system == UnitSystem::si;
   const auto name = [&](std::string_view us_name) {
-    return std::string(words_of(input_column_named(us_name)->note, system).name);
+    return std::string(name_of(input_column_named(us_name)->note, system));
   };
   std::string notes =
       "Each row of the CSV file after its header row is one case, in the columns of 'kalvor "

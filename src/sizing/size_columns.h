@@ -18,9 +18,17 @@ struct SizeColumn {
   SizeCell cell;
   std::string_view meaning = {};         // for the help; a result column's unit serves
   std::string_view si_meaning = {};      // under SI, when it differs
+  ResultColumn result_id = {};           // the result column of SizeCell::result
   const InputColumn* input = nullptr;    // the input column of SizeCell::input
   const OutputColumn* result = nullptr;  // the result column of SizeCell::result
 };
+
+// A column of the batch row's results, under its own name.
+constexpr SizeColumn result_size_column(ResultColumn id) {
+  SizeColumn column{{}, SizeCell::result};
+  column.result_id = id;
+  return column;
+}
 
 constexpr std::size_t size_column_count = 19;
 

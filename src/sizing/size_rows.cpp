@@ -17,7 +17,7 @@ void write_refused_cell(RowWriter& row, const SizeColumn& column, const SizeAnsw
       row.text(name, (*answer.given)[index_of(*column.input)]);
       return;
     case SizeCell::status:
-      row.text(name, "refused");
+      row.plain_text(name, "refused");
       return;
     case SizeCell::message:
       row.text(name, answer.refusal);
@@ -40,7 +40,7 @@ void write_computed_cell(RowWriter& row, const SizeColumn& column, const SizeAns
       row.cell(name, value_in(*column.result, outcome, system));
       return;
     case SizeCell::status:
-      row.text(name, text_of(level_of(outcome.checks.line)));
+      row.plain_text(name, text_of(level_of(outcome.checks.line)));
       return;
     default:
       row.nothing(name);

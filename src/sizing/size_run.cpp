@@ -54,9 +54,8 @@ class SizeAnswers final : public CaseAnswers {
       return !any_size_refused_;
     }
     const CellsByColumn given = cells_as_sized(row);
-    writer_.answer({case_number_, nullptr, &given, refusal_in(refusal, options_.units).view(), true,
-                    false, false, &units_},
-                   out);
+    writer_.answer(
+        refused_case(case_number_, given, refusal_in(refusal, options_.units).view(), units_), out);
     writer_.end_case(out);
     return false;
   }
@@ -90,8 +89,9 @@ class SizeAnswers final : public CaseAnswers {
       if (refusal.empty()) {
         const PassOutcome outcome = outcome_of(job, results, options_.units);
         const bool meets = meets_limits(outcome, options_);
-        writer_.answer({case_number_, &outcome, nullptr, {}, false, meets, meets && !met, &units_},
-                       out);
+        const LimitsMet limits =
+            !meets ? LimitsMet::no : (met ? LimitsMet::yes : LimitsMet::first_of_the_case);
+        writer_.answer(computed_size(case_number_, outcome, limits, units_), out);
         met = met || meets;
         continue;
       }
@@ -103,8 +103,7 @@ class SizeAnswers final : public CaseAnswers {
       const CellText schedule_text(schedule);
       given[index_of(nominal_size_column())] = size_text.view();
       given[index_of(schedule_column())] = schedule_text.view();
-      writer_.answer({case_number_, nullptr, &given, refusal.view(), false, false, false, &units_},
-                     out);
+      writer_.answer(refused_size(case_number_, given, refusal.view(), units_), out);
     }
     return {};
   }

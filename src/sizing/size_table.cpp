@@ -6,6 +6,7 @@
 
 #include "formats/cell_text.h"
 #include "formats/utf8_text.h"
+#include "model/quantities.h"
 #include "sizing/size_columns.h"
 
 namespace {
@@ -21,40 +22,59 @@ struct Labels {
   int decimals;
 };
 
+// A figure of a quantity takes its unit and decimals from the quantity.
 struct TableColumn {
   std::string_view size_column;  // the column of size_columns() whose value it shows
   Labels us;
   Labels si;
+  Quantity quantity = Quantity::none;
 };
 
 constexpr std::array<TableColumn, size_table_column_count> table_columns = {{
     {"nominal_size_in", {"Size", "in", shortest}, {"Size", "DN (NPS)", dn_and_nps}},
     {"schedule", {"Sch", "", 0}, {"Sch", "", 0}},
-    {"inside_diameter_in", {"ID", "in", 3}, {"ID", "mm", 1}},
-    {"velocity_fps", {"Velocity", "ft/s", 2}, {"Velocity", "m/s", 2}},
-    {"outlet_velocity_fps", {"Outlet V", "ft/s", 2}, {"Outlet V", "m/s", 2}},
+    {"inside_diameter_in", {"ID", {}, 0}, {"ID", {}, 0}, Quantity::diameter},
+    {"velocity_fps", {"Velocity", {}, 0}, {"Velocity", {}, 0}, Quantity::velocity},
+    {"outlet_velocity_fps", {"Outlet V", {}, 0}, {"Outlet V", {}, 0}, Quantity::velocity},
     {"reynolds_number", {"Reynolds", "", 0}, {"Reynolds", "", 0}},
     {"friction_factor", {"Friction", "Darcy", 4}, {"Friction", "Darcy", 4}},
-    {"pressure_loss_psi", {"Loss", "psi", 2}, {"Loss", "kPa", 2}},
-    {"pressure_loss_per_100_ft_psi", {"Loss/100ft", "psi", 3}, {"Loss/100m", "kPa", 3}},
-    {"outlet_pressure_psia", {"Outlet P", "psia", 1}, {"Outlet P", "kPa", 1}},
+    {"pressure_loss_psi", {"Loss", {}, 0}, {"Loss", {}, 0}, Quantity::pressure_change},
+    {"pressure_loss_per_100_ft_psi",
+     {"Loss/100ft", {}, 0},
+     {"Loss/100m", {}, 0},
+     Quantity::loss_per_length},
+    {"outlet_pressure_psia", {"Outlet P", {}, 0}, {"Outlet P", {}, 0}, Quantity::absolute_pressure},
     {"status", {"Check", "", as_text}, {"Check", "", as_text}},
     {"meets_limits", {"Meets", "", as_text}, {"Meets", "", as_text}},
 }};
 
-const Labels& labels_of(const TableColumn& column, UnitSystem system) {
-  return system == UnitSystem::si ? column.si : column.us;
+Labels labels_of(const TableColumn& column, UnitSystem system) {
+  const Labels& labels = system == UnitSystem::si ? column.si : column.us;
+  if (column.quantity == Quantity::none) return labels;
+  const UnitWords& words = words_in(column.quantity, system);
+  return {labels.name, words.symbol, words.decimals};
 }
 
 constexpr std::string_view column_gap = "  ";
 constexpr std::string_view empty_figure = "-";
 constexpr std::string_view smallest_mark = "<- smallest that meets the limits";
 
-// Every table column shows a size column.
-const SizeColumn& size_column_named(std::string_view name) {
+using ShownColumns = std::array<const SizeColumn*, size_table_column_count>;
+
+// Every table column shows a size column, found once.
+ShownColumns shown_columns() {
+  ShownColumns shown{};
   const auto columns = size_columns();
-  return *std::find_if(columns.begin(), columns.end(),
-                       [&](const SizeColumn& column) { return column.name == name; });
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    shown[i] = &*std::find_if(columns.begin(), columns.end(), [&](const SizeColumn& column) {
+      return column.name == table_columns[i].size_column;
+    });
+  return shown;
+}
+
+const SizeColumn& size_column_of(std::size_t table_index) {
+  static const ShownColumns shown = shown_columns();
+  return *shown[table_index];
 }
 
 const InputColumn& input_named(std::string_view name) {
@@ -81,13 +101,13 @@ double input_number(const InputColumn& column, int decimals, UnitSystem system) 
   const double us_value =
       column.kind == ColumnKind::count ? field_count(column) : value_used(column);
   if (system == UnitSystem::us || decimals == dn_and_nps) return us_value;
-  return to_si(column.note.si.conversion, us_value);
+  return to_si(conversion_of(column.note), us_value);
 }
 
-std::string computed_cell(const TableColumn& table_column, const PassOutcome& outcome, bool meets,
+std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, bool meets,
                           UnitSystem system) {
-  const SizeColumn& column = size_column_named(table_column.size_column);
-  const int decimals = labels_of(table_column, system).decimals;
+  const SizeColumn& column = size_column_of(table_index);
+  const int decimals = labels_of(table_columns[table_index], system).decimals;
   switch (column.cell) {
     case SizeCell::input:
       return figure(input_number(*column.input, decimals, system), decimals);
@@ -104,8 +124,8 @@ std::string computed_cell(const TableColumn& table_column, const PassOutcome& ou
 }
 
 // A refused size shows its size and schedule as given, the refusal and its mark.
-std::string refused_cell(const TableColumn& table_column, const CellsByColumn& given) {
-  const SizeColumn& column = size_column_named(table_column.size_column);
+std::string refused_cell(std::size_t table_index, const CellsByColumn& given) {
+  const SizeColumn& column = size_column_of(table_index);
   switch (column.cell) {
     case SizeCell::input:
       return std::string(given[index_of(*column.input)]);
@@ -187,9 +207,9 @@ void SizeTable::answer(const SizeAnswer& answer, TextOut&) {
   if (lines_.empty()) heading_ = heading_of_pass(answer.case_number, *answer.units);
   Line line;
   for (std::size_t i = 0; i < table_columns.size(); ++i)
-    line.cells[i] = answer.outcome != nullptr ? computed_cell(table_columns[i], *answer.outcome,
-                                                              answer.meets_limits, system_)
-                                              : refused_cell(table_columns[i], *answer.given);
+    line.cells[i] = answer.outcome != nullptr
+                        ? computed_cell(i, *answer.outcome, answer.meets_limits, system_)
+                        : refused_cell(i, *answer.given);
   if (answer.smallest_meeting) line.note = smallest_mark;
   if (answer.outcome == nullptr) line.note = answer.refusal;
   any_meets_ = any_meets_ || answer.meets_limits;

@@ -1,7 +1,7 @@
 #include "solve/solve_run.h"
 
 #include "cases/case_file.h"
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
 #include "line/line_table.h"

@@ -126,7 +126,7 @@ TEST_F(RecordInTerminal, ARecordFileThatCannotBeTakenRefusesTheStart) {
   std::filesystem::create_directory(dir.path("folder"));
   const std::string fifo = dir.path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string old = dir.write("old.csv", "time,project,velocity_fps\n");
+  const std::string old = dir.write("old.csv", "time,project,pipe_colour\n");
   const struct {
     std::string file;
     std::string message;
@@ -152,7 +152,7 @@ TEST_F(RecordInTerminal, ARecordFileThatCannotBeTakenRefusesTheStart) {
         << output;
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
   }
-  EXPECT_EQ(dir.read("old.csv"), "time,project,velocity_fps\n");
+  EXPECT_EQ(dir.read("old.csv"), "time,project,pipe_colour\n");
 }
 
 // Without a terminal the start is refused before the record file is even opened.

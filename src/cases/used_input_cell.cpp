@@ -1,21 +1,21 @@
-#include "cases/input_cell.h"
+#include "cases/used_input_cell.h"
 
 #include "model/unit_choices.h"
 
 namespace {
 
 CellValue number(double value) {
-  return {CellValue::Kind::number, value, {}};
+  return {CellValue::Kind::number, value, {}, false};
 }
 
-CellValue text(std::string_view value) {
-  return {CellValue::Kind::text, 0, value};
+CellValue text(std::string_view value, bool plain) {
+  return {CellValue::Kind::text, 0, value, plain};
 }
 
 // Under SI a manual pipe's rounded outside diameter, shown as its nominal size, is no DN.
 bool is_a_size_without_dn(const InputColumn& column, const CaseUnits& units) {
   return units.system == UnitSystem::si &&
-         column.note.si.conversion.rule == SiConversion::Rule::nominal_size &&
+         conversion_of(column.note).rule == SiConversion::Rule::nominal_size &&
          job.nominal_size_is_outside_diameter;
 }
 
@@ -24,7 +24,7 @@ double number_used(const InputColumn& column, const CaseUnits& units) {
   const double us_value = value_used(column);
   if (units.system == UnitSystem::us) return us_value;
   if (is_flow(column)) return units.si_flow == nullptr ? us_value : si_flow_of(job, *units.si_flow);
-  return to_si(column.note.si.conversion, us_value);
+  return to_si(conversion_of(column.note), us_value);
 }
 
 std::string_view choice_name(const InputColumn& column, const CaseUnits& units) {
@@ -36,11 +36,11 @@ std::string_view choice_name(const InputColumn& column, const CaseUnits& units) 
 
 }  // namespace
 
-InputCell::InputCell(const InputColumn& column, const CaseUnits& units)
-    : text_(column.kind == ColumnKind::text ? field_text(column) : Text()) {
+UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) {
   switch (column.kind) {
     case ColumnKind::text:
-      value_ = text(text_.view());
+      text_.emplace(field_text(column));
+      value_ = text(text_->view(), false);
       return;
     case ColumnKind::number_text:
     case ColumnKind::real:
@@ -54,7 +54,7 @@ InputCell::InputCell(const InputColumn& column, const CaseUnits& units)
       value_ = number(field_count(column));
       return;
     case ColumnKind::choice:
-      value_ = text(choice_name(column, units));
+      value_ = text(choice_name(column, units), true);  // a name of the choice tables
       return;
   }
 }

@@ -1,23 +1,25 @@
 #pragma once
 // The cell of an input column in a case's output: the value the pass in the job variables used,
 // in the units of its row, as every writer of a case's inputs shows it.
+#include <optional>
+
 #include "cases/case_columns.h"
 #include "cases/case_units.h"
 #include "cases/output_columns.h"
 #include "formats/utf8_text.h"
 
-class InputCell {
+class UsedInputCell {
  public:
   // A text as UTF-8, a choice by its name, a number or count as used; nothing for a value the
   // pass left not given. Under SI a manual pipe's rounded outside diameter is no DN.
-  explicit InputCell(const InputColumn& column, const CaseUnits& units = {});
+  explicit UsedInputCell(const InputColumn& column, const CaseUnits& units = {});
   // The value may view the cell's own text.
-  InputCell(const InputCell&) = delete;
-  InputCell& operator=(const InputCell&) = delete;
+  UsedInputCell(const UsedInputCell&) = delete;
+  UsedInputCell& operator=(const UsedInputCell&) = delete;
 
   const CellValue& value() const { return value_; }
 
  private:
-  Utf8Text text_;
+  std::optional<Utf8Text> text_;  // a text column's only
   CellValue value_;
 };

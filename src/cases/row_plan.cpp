@@ -1,0 +1,205 @@
+#include "cases/row_plan.h"
+
+#include <cstring>
+
+#include "cases/case_cells.h"
+#include "cases/output_columns.h"
+#include "cases/row_writer.h"
+#include "cases/used_input_cell.h"
+#include "formats/csv_reader.h"
+#include "utf8.h"
+
+namespace {
+
+// A cell as a refused row echoes it: a control character becomes U+FFFD, as bytes that are not
+// UTF-8 do when written, so that the echo holds nothing a terminal would act on.
+class EchoedCell {
+ public:
+  explicit EchoedCell(std::string_view cell) {
+    for (const char c : cell.substr(0, csv_max_cell_bytes)) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte == 0x7F) {
+        for (const char r : utf8_replacement_character) bytes_[length_++] = r;
+      } else {
+        bytes_[length_++] = c;
+      }
+    }
+  }
+  std::string_view view() const { return {bytes_, length_}; }
+
+ private:
+  char bytes_[csv_max_cell_bytes * utf8_replacement_character.size()];
+  std::size_t length_ = 0;
+};
+
+// In JSON Lines a number column's value is a number, or null, in a refused row too.
+bool is_number_column(const InputColumn& column) {
+  return column.kind != ColumnKind::text && column.kind != ColumnKind::choice;
+}
+
+}  // namespace
+
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time)
+    : format_(format), system_(system) {
+  add_outputs(with_time, nullptr);
+}
+
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, const LeadingColumns& leading)
+    : format_(format), system_(system) {
+  for (std::size_t i = 0; i < leading.names.size() && i < most_leading_cells; ++i)
+    add(leading.names[i], {Cell::Kind::leading, nullptr, nullptr, i});
+  add_outputs(false, leading.left_empty);
+}
+
+void RowPlan::add_outputs(bool with_time, IgnoredColumn left_empty) {
+  using K = Cell::Kind;
+  if (with_time) add(time_column, {K::time, nullptr, nullptr});
+  for (const InputColumn& column : input_columns()) {
+    const bool empty = left_empty != nullptr && left_empty(column);
+    add(name_of(column.note, system_), {empty ? K::empty : K::input, &column, nullptr});
+  }
+  for (const OutputColumn& column : result_columns())
+    add(name_in(column, system_), {K::result, nullptr, &column});
+  add(status_column, {K::status, nullptr, nullptr});
+  add(message_column, {K::message, nullptr, nullptr});
+}
+
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, std::span<const std::string_view> names)
+    : format_(format), system_(system) {
+  for (const std::string_view name : names) {
+    bool known = false;
+    add(name, cell_named(name, system, known));
+  }
+}
+
+RowPlan::Cell RowPlan::cell_named(std::string_view name, UnitSystem system, bool& known) {
+  using K = Cell::Kind;
+  known = true;
+  if (name == time_column) return {K::time, nullptr, nullptr};
+  if (name == status_column) return {K::status, nullptr, nullptr};
+  if (name == message_column) return {K::message, nullptr, nullptr};
+  if (const InputColumn* input = input_column_named(name, system))
+    return {K::input, input, nullptr};
+  if (const OutputColumn* result = result_column_named(name, system))
+    return {K::result, nullptr, result};
+  known = false;
+  return {K::time, nullptr, nullptr};
+}
+
+bool RowPlan::known_names(std::span<const std::string_view> names, UnitSystem system) {
+  if (names.size() > most_cells) return false;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool known = false;
+    cell_named(names[i], system, known);
+    if (!known) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (names[j] == names[i]) return false;
+  }
+  return true;
+}
+
+// ",name" in CSV, whose header the leads also write; ",\"name\":" in JSON.
+void RowPlan::add(std::string_view name, Cell cell) {
+  const auto put = [this](std::string_view text) {
+    std::memcpy(leads_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+  };
+  cells_[count_] = cell;
+  lead_begin_[count_] = used_;
+  if (count_ > 0) put(",");
+  if (format_ == BatchFormat::jsonl) put("\"");
+  name_begin_[count_] = used_;
+  put(name);
+  name_end_[count_] = used_;
+  if (format_ == BatchFormat::jsonl) put("\":");
+  lead_end_[count_] = format_ == BatchFormat::csv ? name_begin_[count_] : used_;
+  ++count_;
+}
+
+std::string_view RowPlan::lead(std::size_t cell) const {
+  return {leads_.data() + lead_begin_[cell], lead_end_[cell] - lead_begin_[cell]};
+}
+
+std::string_view RowPlan::name(std::size_t cell) const {
+  return {leads_.data() + name_begin_[cell], name_end_[cell] - name_begin_[cell]};
+}
+
+void RowPlan::write_header(TextOut& out) const {
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (i > 0) out.put(',');
+    out.put(name(i));
+  }
+  out.put('\n');
+}
+
+void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& units,
+                        const PassResults& results, std::span<const CellValue> leading) const {
+  using K = Cell::Kind;
+  RowWriter row(out, format_);
+  const PassOutcome outcome = outcome_of(job, results, units.system);
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Cell& cell = cells_[i];
+    switch (cell.kind) {
+      case K::time:
+        row.text_after(lead(i), time);
+        break;
+      case K::input:
+        row.cell_after(lead(i), UsedInputCell(*cell.input, units).value());
+        break;
+      case K::empty:
+        row.text_after(lead(i), {});
+        break;
+      case K::leading:
+        row.cell_after(lead(i), leading[cell.place]);
+        break;
+      case K::result:
+        row.cell_after(lead(i), value_in(*cell.result, outcome, units.system));
+        break;
+      case K::status:
+        row.plain_text_after(lead(i), text_of(level_of(outcome.checks.line)));
+        break;
+      case K::message:
+        row.text_after(lead(i), {});
+        break;
+    }
+  }
+  row.finish();
+}
+
+void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cells,
+                            std::string_view message, std::span<const CellValue> leading) const {
+  using K = Cell::Kind;
+  RowWriter row(out, format_);
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Cell& cell = cells_[i];
+    double value = 0;
+    switch (cell.kind) {
+      case K::leading:
+        row.cell_after(lead(i), leading[cell.place]);
+        break;
+      case K::input:
+      case K::empty: {
+        const std::string_view given = cells[index_of(*cell.input)];
+        if (format_ == BatchFormat::csv || !is_number_column(*cell.input)) {
+          row.text_after(lead(i), EchoedCell(given).view());
+        } else if (number_of_cell(given, value)) {
+          row.cell_after(lead(i), {CellValue::Kind::number, value, {}, false});
+        } else {
+          row.text_after(lead(i), {});  // the message says why it is not a number
+        }
+        break;
+      }
+      case K::status:
+        row.plain_text_after(lead(i), "refused");
+        break;
+      case K::message:
+        row.text_after(lead(i), message);
+        break;
+      case K::time:
+      case K::result:
+        row.text_after(lead(i), {});
+        break;
+    }
+  }
+  row.finish();
+}

@@ -1,0 +1,112 @@
+// The check line of each rule, in either system: its level's prefix, its words and its figures
+// with the units of the system, as the results screen and the check column write them.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "job.h"
+#include "model/check_rules.h"
+#include "model/checks.h"
+#include "model/result_columns.h"
+#include "model/si_flow_units.h"
+#include "model/unit_choices.h"
+#include "screens/check_line_text.h"
+
+namespace {
+
+TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
+  JobVariables pass;
+  pass.inlet_pressure_psia = 100;
+  pass.velocity_fps = 20;
+  pass.reynolds_number = 3000;
+  ResultsFigures figures;
+  figures.total_pressure_change_psi = 120;
+  figures.isothermal_outlet_pressure_psia = 50;
+  CheckResults checks;
+  checks.pressure_loss_ratio = 0.5;
+  checks.judged_velocity_fps = 20;
+  checks.erosional_velocity_fps = 10;
+  // 100 psia = 689.4757 kPa, 120 psi = 827.3709 kPa, 50 psia = 344.7379 kPa; 20 ft/s = 6.096
+  // m/s, 10 ft/s = 3.048 m/s, 15 ft/s = 4.572 m/s.
+  const struct {
+    CheckLine line;
+    const char* us;
+    const char* si;
+  } cases[] = {
+      {CheckLine::loss_above_inlet_pressure,
+       "WARNING: LOSS OF 120.0 PSI IS MORE THAN THE INLET PRESSURE OF 100.0 PSIA",
+       "WARNING: LOSS OF 827.4 KPA IS MORE THAN THE INLET PRESSURE OF 689.5 KPA"},
+      {CheckLine::choked_flow,
+       "WARNING: CHOKED FLOW - THE LINE CANNOT PASS THIS FLOW FROM 100.0 PSIA",
+       "WARNING: CHOKED FLOW - THE LINE CANNOT PASS THIS FLOW FROM 689.5 KPA"},
+      {CheckLine::compressible_flow,
+       "WARNING: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 50.0 PSIA",
+       "WARNING: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 344.7 KPA"},
+      {CheckLine::average_density,
+       "CAUTION: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 50.0 PSIA",
+       "CAUTION: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 344.7 KPA"},
+      {CheckLine::above_erosional,
+       "CAUTION: VELOCITY 20.0 FT/S IS ABOVE THE EROSIONAL VELOCITY 10.0 FT/S",
+       "CAUTION: VELOCITY 6.1 M/S IS ABOVE THE EROSIONAL VELOCITY 3.0 M/S"},
+      {CheckLine::above_liquid_limit, "CAUTION: LIQUID VELOCITY 20.0 FT/S IS ABOVE 15 FT/S",
+       "CAUTION: LIQUID VELOCITY 6.1 M/S IS ABOVE 4.57 M/S"},
+      {CheckLine::critical_zone,
+       "CAUTION: REYNOLDS NUMBER 3000 IS IN THE CRITICAL ZONE - FRICTION UNCERTAIN",
+       "CAUTION: REYNOLDS NUMBER 3000 IS IN THE CRITICAL ZONE - FRICTION UNCERTAIN"},
+      {CheckLine::laminar_through_fittings,
+       "CAUTION: LAMINAR FLOW (RE 3000) - FITTING K VALUES ARE FOR TURBULENT FLOW",
+       "CAUTION: LAMINAR FLOW (RE 3000) - FITTING K VALUES ARE FOR TURBULENT FLOW"},
+  };
+  ASSERT_EQ(std::size(cases), check_rules().size());
+  for (const auto& c : cases) {
+    checks.line = c.line;
+    EXPECT_EQ(check_line_text(checks, pass, figures).view(), c.us);
+    EXPECT_EQ(check_line_text(checks, pass, figures, UnitSystem::si).view(), c.si);
+  }
+  checks.line = CheckLine::none;
+  EXPECT_TRUE(check_line_text(checks, pass, figures).empty());
+}
+
+// The writers put the program's own texts without quoting or escaping them: each must need none,
+// at the widest figures too.
+TEST(PlainTexts, TheProgramsOwnTextsNeedNoQuotingOrEscaping) {
+  JobVariables pass;
+  pass.inlet_pressure_psia = 1e9;
+  pass.velocity_fps = -1e9;
+  pass.reynolds_number = 1e12;
+  ResultsFigures figures;
+  figures.total_pressure_change_psi = -1e9;
+  figures.isothermal_outlet_pressure_psia = 1e9;
+  CheckResults checks;
+  checks.pressure_loss_ratio = 1e9;
+  checks.judged_velocity_fps = 1e9;
+  checks.erosional_velocity_fps = 1e9;
+  for (const CheckRule& rule : check_rules()) {
+    checks.line = rule.line;
+    for (const UnitSystem system : {UnitSystem::us, UnitSystem::si}) {
+      const Text line = check_line_text(checks, pass, figures, system);
+      EXPECT_TRUE(is_plain_text(line.view())) << line.view();
+    }
+  }
+  for (const auto choices : {std::span<const UnitChoice>(fluid_type_choices),
+                             std::span<const UnitChoice>(viscosity_unit_choices),
+                             std::span<const UnitChoice>(flow_unit_choices)})
+    for (const UnitChoice& choice : choices) EXPECT_TRUE(is_plain_text(choice.name)) << choice.name;
+  for (const SiFlowUnit& unit : si_flow_units) EXPECT_TRUE(is_plain_text(unit.name)) << unit.name;
+  for (const CheckLevel level : {CheckLevel::none, CheckLevel::caution, CheckLevel::warning})
+    EXPECT_TRUE(is_plain_text(text_of(level)));
+  for (const Compressibility verdict : {Compressibility::ok, Compressibility::average_density,
+                                        Compressibility::compressible, Compressibility::choked})
+    EXPECT_TRUE(is_plain_text(text_of(verdict)));
+  for (const VelocityCheck verdict :
+       {VelocityCheck::ok, VelocityCheck::above_erosional, VelocityCheck::above_liquid_limit})
+    EXPECT_TRUE(is_plain_text(text_of(verdict)));
+  for (const FlowRegime regime : {FlowRegime::laminar, FlowRegime::critical, FlowRegime::turbulent})
+    EXPECT_TRUE(is_plain_text(text_of(regime)));
+  EXPECT_FALSE(is_plain_text("A, B"));
+  EXPECT_FALSE(is_plain_text("\"QUOTED\""));
+  EXPECT_FALSE(is_plain_text("\xC3\xA9"));
+}
+
+}  // namespace
