@@ -3,19 +3,19 @@
 namespace {
 
 constexpr std::array<LineColumnWords, line_column_count> line_column_words = {{
-    {"line", "line", "", "", "the line's name; consecutive rows of one name are its segments"},
-    {"segment", "segment", "", "", "1-based in flow order; total on the line's total row"},
-    {"distance_ft", "distance_m", "ft", "m", "the line's length at the segment's end", ft_to_m},
-    {"segment_inlet_pressure_psia", "segment_inlet_pressure_kpa", "psia", "kPa",
-     "the segment's inlet pressure, the outlet of the one before", psi_to_kpa},
-    {"segment_density_lb_ft3", "segment_density_kg_m3", "lb/ft3", "kg/m3",
-     "the fluid's density at the segment's inlet", lb_ft3_to_kg_m3},
-    {"transition_k", "transition_k", "", "",
+    {"line", "line", "the line's name; consecutive rows of one name are its segments"},
+    {"segment", "segment", "1-based in flow order; total on the line's total row"},
+    {"distance_ft", "distance_m", "the line's length at the segment's end", Quantity::length},
+    {"segment_inlet_pressure_psia", "segment_inlet_pressure_kpa",
+     "the segment's inlet pressure, the outlet of the one before", Quantity::absolute_pressure},
+    {"segment_density_lb_ft3", "segment_density_kg_m3",
+     "the fluid's density at the segment's inlet", Quantity::density},
+    {"transition_k", "transition_k",
      "the K of the reducers at the segment's bore, in its equivalent length"},
-    {"reducer_angle_deg", "reducer_angle_deg", "degrees", "degrees",
-     "the included angle of the reducer before the segment; empty is a sudden one"},
-    {"solved_for", "solved_for", "", "", "flow or inlet_pressure, the quantity solve found"},
-    {"solved_value", "solved_value", "", "",
+    {"reducer_angle_deg", "reducer_angle_deg",
+     "the included angle in degrees of the reducer before the segment; empty is a sudden one"},
+    {"solved_for", "solved_for", "flow or inlet_pressure, the quantity solve found"},
+    {"solved_value", "solved_value",
      "the solved flow in the row's flow units, or inlet pressure in psia (kPa under SI)"},
 }};
 
@@ -30,9 +30,7 @@ std::string_view name_in(LineColumn column, UnitSystem system) {
 }
 
 double value_in(LineColumn column, double us_value, UnitSystem system) {
-  const LineColumnWords& words = words_of(column);
-  if (system == UnitSystem::us || words.si_name == words.us_name) return us_value;
-  return to_si(words.si, us_value);
+  return in_system(words_of(column).quantity, us_value, system);
 }
 
 std::optional<LineColumn> line_column_named(std::string_view name, UnitSystem system) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/quantities.h"
 #include "model/si_units.h"
 
 enum class LineColumn {
@@ -25,10 +26,8 @@ inline constexpr std::size_t line_column_count = 9;
 struct LineColumnWords {
   std::string_view us_name;
   std::string_view si_name;  // the US name where the column has no unit to change
-  std::string_view unit;     // US
-  std::string_view si_unit;
   std::string_view meaning;
-  SiConversion si = {};  // US to SI, for a column of two names
+  Quantity quantity = Quantity::none;
 };
 
 const LineColumnWords& words_of(LineColumn column);

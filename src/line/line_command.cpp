@@ -45,9 +45,8 @@ std::string line_notes(UnitSystem system) {
       "segment and a total row per line. Columns in front of the case's:\n";
   for (const LineColumn column : segment_columns) {
     const LineColumnWords& words = words_of(column);
-    const std::string_view unit = system == UnitSystem::si ? words.si_unit : words.unit;
     notes += "  " + std::string(name_in(column, system));
-    if (!unit.empty()) notes += " [" + std::string(unit) + "]";
+    if (words.quantity != Quantity::none) notes += " [" + unit_text(words.quantity, system) + "]";
     notes += ": " + std::string(words.meaning) + "\n";
   }
   return notes +

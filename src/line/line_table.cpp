@@ -6,6 +6,7 @@
 
 #include "cases/output_columns.h"
 #include "cases/used_input_cell.h"
+#include "model/quantities.h"
 
 namespace {
 
@@ -42,10 +43,6 @@ std::string cell_text(const CellValue& value) {
   char text[48];
   std::snprintf(text, sizeof text, "%g", value.number);
   return text;
-}
-
-double in_system(SiConversion conversion, double us_value, UnitSystem system) {
-  return system == UnitSystem::si ? to_si(conversion, us_value) : us_value;
 }
 
 const InputColumn& input_named(std::string_view name) {
@@ -89,17 +86,20 @@ void LineTable::segment(const SegmentAnswer& answer) {
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   const ResultsFigures& figures = answer.results->figures;
   const bool si = system_ == UnitSystem::si;
-  line.cells[1] = fixed(in_system(ft_to_m, answer.distance_ft, system_), 1);
+  line.cells[1] = fixed(in_system(Quantity::length, answer.distance_ft, system_), 1);
   line.cells[2] = cell_text(UsedInputCell(input_named("nominal_size_in"), units).value());
-  line.cells[3] = fixed(in_system(in_to_mm, job.pipe_inside_diameter_in, system_), si ? 1 : 3);
-  line.cells[4] = fixed(in_system(ft_to_m, job.straight_length_ft, system_), 1);
+  line.cells[3] =
+      fixed(in_system(Quantity::diameter, job.pipe_inside_diameter_in, system_), si ? 1 : 3);
+  line.cells[4] = fixed(in_system(Quantity::length, job.straight_length_ft, system_), 1);
   line.cells[5] = fixed(answer.transition_k, 3);
-  line.cells[6] = fixed(in_system(psi_to_kpa, answer.inlet_pressure_psia, system_), 2);
-  line.cells[7] = fixed(in_system(lb_ft3_to_kg_m3, answer.density_lb_ft3, system_), 4);
-  line.cells[8] = fixed(in_system(ft_s_to_m_s, job.velocity_fps, system_), 2);
-  line.cells[9] = figures.flow_is_choked
-                      ? "choked"
-                      : fixed(in_system(psi_to_kpa, figures.outlet_pressure_psia, system_), 2);
+  line.cells[6] =
+      fixed(in_system(Quantity::absolute_pressure, answer.inlet_pressure_psia, system_), 2);
+  line.cells[7] = fixed(in_system(Quantity::density, answer.density_lb_ft3, system_), 4);
+  line.cells[8] = fixed(in_system(Quantity::velocity, job.velocity_fps, system_), 2);
+  line.cells[9] =
+      figures.flow_is_choked
+          ? "choked"
+          : fixed(in_system(Quantity::absolute_pressure, figures.outlet_pressure_psia, system_), 2);
   line.cells[10] = std::string(text_of(level_of(outcome.checks.line)));
   if (answer.totals.worst_segment == answer.number)
     worst_check_ = std::string(outcome.check_line.view());
@@ -116,10 +116,12 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
   Line total;
   total.cells[0] = "total";
   if (refusal.empty() && totals.segments > 0) {
-    total.cells[1] = fixed(in_system(ft_to_m, totals.length_ft, system_), 1);
+    total.cells[1] = fixed(in_system(Quantity::length, totals.length_ft, system_), 1);
     total.cells[4] = total.cells[1];
-    total.cells[6] = fixed(in_system(psi_to_kpa, totals.inlet_pressure_psia, system_), 2);
-    total.cells[9] = fixed(in_system(psi_to_kpa, totals.outlet_pressure_psia, system_), 2);
+    total.cells[6] =
+        fixed(in_system(Quantity::absolute_pressure, totals.inlet_pressure_psia, system_), 2);
+    total.cells[9] =
+        fixed(in_system(Quantity::absolute_pressure, totals.outlet_pressure_psia, system_), 2);
     total.cells[10] =
         march.end == LineEnd::refused ? std::string("refused") : std::string(text_of(totals.worst));
   } else {

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "cases/used_input_cell.h"
 #include "cases/output_columns.h"
+#include "cases/used_input_cell.h"
 #include "formats/utf8_text.h"
+#include "model/quantities.h"
 #include "report/report_chart.h"
 #include "report/report_html.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr PlotBox profile_box = {52, 12, 344, 196};
 constexpr double point_radius_px = 2.5;
-
-double in_system(SiConversion conversion, double us_value, UnitSystem system) {
-  return system == UnitSystem::si ? to_si(conversion, us_value) : us_value;
-}
 
 void put_number_cell(TextOut& out, double value) {
   if (!std::isfinite(value)) {
@@ -114,15 +111,15 @@ void LineSection::write_table(TextOut& out) const {
     out.put_number(i + 1);
     out.put("</td>");
     if (s.computed) {
-      put_number_cell(out, in_system(ft_to_m, s.distance_ft, system_));
-      put_number_cell(out, in_system(nps_to_dn, s.nominal_size_in, system_));
-      put_number_cell(out, in_system(in_to_mm, s.inside_diameter_in, system_));
-      put_number_cell(out, in_system(ft_to_m, s.length_ft, system_));
+      put_number_cell(out, in_system(Quantity::length, s.distance_ft, system_));
+      put_number_cell(out, in_system(Quantity::nominal_size, s.nominal_size_in, system_));
+      put_number_cell(out, in_system(Quantity::diameter, s.inside_diameter_in, system_));
+      put_number_cell(out, in_system(Quantity::length, s.length_ft, system_));
       put_number_cell(out, s.transition_k);
-      put_number_cell(out, in_system(psi_to_kpa, s.inlet_psia, system_));
-      put_number_cell(out, in_system(lb_ft3_to_kg_m3, s.density_lb_ft3, system_));
-      put_number_cell(out, in_system(ft_s_to_m_s, s.velocity_fps, system_));
-      put_number_cell(out, in_system(psi_to_kpa, s.outlet_psia, system_));
+      put_number_cell(out, in_system(Quantity::absolute_pressure, s.inlet_psia, system_));
+      put_number_cell(out, in_system(Quantity::density, s.density_lb_ft3, system_));
+      put_number_cell(out, in_system(Quantity::velocity, s.velocity_fps, system_));
+      put_number_cell(out, in_system(Quantity::absolute_pressure, s.outlet_psia, system_));
     } else {
       for (int cell = 0; cell < 9; ++cell) out.put("<td class=\"none\">&#8212;</td>");
     }
@@ -148,16 +145,17 @@ void LineSection::write_profiles(TextOut& out) const {
     length = s.distance_ft;
     for (const double p : {s.inlet_psia, s.outlet_psia}) {
       if (!std::isfinite(p)) continue;
-      lowest = std::min(lowest, in_system(psi_to_kpa, p, system_));
-      highest = std::max(highest, in_system(psi_to_kpa, p, system_));
+      lowest = std::min(lowest, in_system(Quantity::absolute_pressure, p, system_));
+      highest = std::max(highest, in_system(Quantity::absolute_pressure, p, system_));
     }
     elevation += s.elevation_change_ft;
-    lowest_elevation = std::min(lowest_elevation, in_system(ft_to_m, elevation, system_));
-    highest_elevation = std::max(highest_elevation, in_system(ft_to_m, elevation, system_));
+    lowest_elevation = std::min(lowest_elevation, in_system(Quantity::length, elevation, system_));
+    highest_elevation =
+        std::max(highest_elevation, in_system(Quantity::length, elevation, system_));
   }
   if (!(length > 0) || !std::isfinite(lowest)) return;
-  const Axis distance =
-      linear_axis(0, in_system(ft_to_m, length, system_), profile_box.left, profile_box.right);
+  const Axis distance = linear_axis(0, in_system(Quantity::length, length, system_),
+                                    profile_box.left, profile_box.right);
   const std::string_view distance_title = si ? "distance (m)" : "distance (ft)";
   out.put("<div class=\"pictures\"><figure>");
   {
@@ -171,11 +169,13 @@ void LineSection::write_profiles(TextOut& out) const {
     double start_ft = 0;
     for (int i = 0; i < count_ && segments_[i].computed; ++i) {
       const Segment& s = segments_[i];
-      points[count++] = {distance.position(in_system(ft_to_m, start_ft, system_)),
-                         pressure.position(in_system(psi_to_kpa, s.inlet_psia, system_))};
+      points[count++] = {
+          distance.position(in_system(Quantity::length, start_ft, system_)),
+          pressure.position(in_system(Quantity::absolute_pressure, s.inlet_psia, system_))};
       if (std::isfinite(s.outlet_psia))
-        points[count++] = {distance.position(in_system(ft_to_m, s.distance_ft, system_)),
-                           pressure.position(in_system(psi_to_kpa, s.outlet_psia, system_))};
+        points[count++] = {
+            distance.position(in_system(Quantity::length, s.distance_ft, system_)),
+            pressure.position(in_system(Quantity::absolute_pressure, s.outlet_psia, system_))};
       start_ft = s.distance_ft;
     }
     picture.polyline(std::span(points).first(count), "curve");
@@ -196,8 +196,9 @@ void LineSection::write_profiles(TextOut& out) const {
     double rise_ft = 0;
     for (int i = 0; i < count_ && segments_[i].computed; ++i) {
       rise_ft += segments_[i].elevation_change_ft;
-      points[count++] = {distance.position(in_system(ft_to_m, segments_[i].distance_ft, system_)),
-                         height.position(in_system(ft_to_m, rise_ft, system_))};
+      points[count++] = {
+          distance.position(in_system(Quantity::length, segments_[i].distance_ft, system_)),
+          height.position(in_system(Quantity::length, rise_ft, system_))};
     }
     picture.polyline(std::span(points).first(count), "curve");
     picture.finish();

@@ -2,7 +2,7 @@
 
 #include "formats/cell_text.h"
 #include "model/bracket_bisection.h"
-#include "model/si_units.h"
+#include "model/quantities.h"
 #include "model/unit_choices.h"
 
 namespace {
@@ -32,9 +32,9 @@ class Outlet {
 };
 
 void add_pressure(Text& text, double psia, UnitSystem system) {
-  const bool si = system == UnitSystem::si;
-  text += CellText(si ? to_si(psi_to_kpa, psia) : psia).view();
-  text += si ? " KPA" : " PSIA";
+  text += CellText(in_system(Quantity::absolute_pressure, psia, system)).view();
+  text += ' ';
+  text += unit_in_capitals(Quantity::absolute_pressure, system).c_str();
 }
 
 Text no_answer(const LineMarch& failing, double target_psia, double inlet_psia, UnitSystem system) {

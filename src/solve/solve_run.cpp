@@ -5,6 +5,7 @@
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
 #include "line/line_table.h"
+#include "model/quantities.h"
 #include "solve/line_solution.h"
 
 namespace {
@@ -51,8 +52,8 @@ class SolveAnswers final : public LineGathering {
   // The flow in the row's flow units, the pressure in the row's system.
   SolvedCells solved_cells(const LineSolution& solution, const CaseUnits& units) const {
     if (options_.quantity == SolveFor::inlet_pressure) {
-      const bool si = units.system == UnitSystem::si;
-      return {inlet_pressure_word, si ? to_si(psi_to_kpa, solution.value) : solution.value};
+      return {inlet_pressure_word,
+              in_system(Quantity::absolute_pressure, solution.value, units.system)};
     }
     const bool si_flow = units.system == UnitSystem::si && units.si_flow != nullptr;
     return {flow_word, si_flow ? solution.value * units.si_flow->si_per_us : solution.value};
