@@ -29,6 +29,16 @@ void segment_words(Text& text, int segment) {
   text += std::to_string(segment).c_str();
 }
 
+// The job variables of a column, as the first segment's cells left them.
+void copy_inherited(const InputColumn& column, const JobVariables& first) {
+  if (column.field != nullptr) {
+    std::visit([&](auto member) { job.*member = first.*member; }, column.field->variable);
+    if (column.field->number != nullptr) job.*column.field->number = first.*column.field->number;
+  }
+  if (column.batch_only != nullptr) job.*column.batch_only = first.*column.batch_only;
+  if (column.note.given != nullptr) job.*column.note.given = first.*column.note.given;
+}
+
 }  // namespace
 
 bool inherited_by_segment(const InputColumn& column) {
@@ -38,14 +48,11 @@ bool inherited_by_segment(const InputColumn& column) {
 
 Text take_segment(const StoredLine& line, const CaseHeader& header, int segment,
                   const LineOptions& options, CaseUnits& units) {
-  const std::span<const std::string_view> own = line.cells(segment);
-  const std::span<const std::string_view> first = line.cells(0);
-  std::array<std::string_view, csv_max_cells> cells;
-  for (std::size_t i = 0; i < header.count; ++i) {
-    const bool inherited = header.columns[i] != nullptr && inherited_by_segment(*header.columns[i]);
-    cells[i] = segment > 0 && inherited ? first[i] : own[i];
-  }
-  Text reason = take_case_row({{cells.data(), header.count}, header}, units);
+  const CaseRow row{line.cells(segment), header};
+  Text reason = take_case_row(row, units, segment > 0 ? inherited_by_segment : nullptr);
+  if (segment > 0)
+    for (const InputColumn& column : input_columns())
+      if (inherited_by_segment(column)) copy_inherited(column, line.taken(0));
   if (options.friction) job.friction_method = *options.friction;
   if (options.fittings) job.fittings_method = *options.fittings;
   return reason;

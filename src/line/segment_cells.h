@@ -11,8 +11,8 @@
 bool inherited_by_segment(const InputColumn& column);
 
 // The segment'th row (0-based) taken as its pass starts: its own cells, and for a later segment
-// the first segment's in the columns it inherits; the run's methods over the job's. Returns the
-// refusal of a cell, empty when all were taken.
+// the first segment's in the columns it inherits, as the line keeps them taken; the run's
+// methods over the job's. Returns the refusal of a cell, empty when all were taken.
 Text take_segment(const StoredLine& line, const CaseHeader& header, int segment,
                   const LineOptions& options, CaseUnits& units);
 
