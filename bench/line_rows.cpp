@@ -103,7 +103,7 @@ int main() {
               flow.seconds / line_count * 1e6, flow.seconds / line_count / row_seconds);
   std::printf("solve for inlet pressure (colebrook): %.2f us, %.1f batch rows\n",
               inlet.seconds / line_count * 1e6, inlet.seconds / line_count / row_seconds);
-  const bool as_expected = batch.status == batch_all_ok && line.status == batch_all_ok &&
-                           flow.status == batch_all_ok && inlet.status == batch_all_ok;
+  const bool as_expected = batch.status == exit_all_computed && line.status == exit_all_computed &&
+                           flow.status == exit_all_computed && inlet.status == exit_all_computed;
   return as_expected ? 0 : 1;
 }

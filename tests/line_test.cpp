@@ -51,7 +51,7 @@ TEST(TransitionK, CraneContractionAndEnlargementAtTheSmallerBore) {
 // Each segment's inlet, density, reducer K and outlet as the references give them.
 void expect_references(const std::string& line_file, const std::string& line, double tolerance) {
   const BatchOutcome run = run_line_on(test_data_file(line_file), colebrook_csv());
-  EXPECT_EQ(run.status, batch_all_ok) << run.errors;
+  EXPECT_EQ(run.status, exit_all_computed) << run.errors;
   const std::vector<OutputRow> rows = rows_of(run.out);
   std::vector<OutputRow> references;
   for (const OutputRow& r : rows_of(test_data_file("line_references.csv")))
@@ -100,11 +100,11 @@ TEST(Line, GasOfTwoSegmentsAsIsothermalGasGivesThemOneByOne) {
 TEST(Line, OutputReadsBackAsTheSameLines) {
   const std::string first = run_line_on(test_data_file("line_liquid.csv"), colebrook_csv()).out;
   const BatchOutcome again = run_line_on(first, colebrook_csv());
-  EXPECT_EQ(again.status, batch_all_ok) << again.errors;
+  EXPECT_EQ(again.status, exit_all_computed) << again.errors;
   EXPECT_EQ(again.out, first);
   LineOptions jsonl = colebrook_csv();
   jsonl.format = LineFormat::jsonl;
-  EXPECT_EQ(run_line_on(test_data_file("line_gas.csv"), jsonl).status, batch_all_ok);
+  EXPECT_EQ(run_line_on(test_data_file("line_gas.csv"), jsonl).status, exit_all_computed);
 }
 
 const std::string line_header =
@@ -128,7 +128,7 @@ TEST(Line, LaterSegmentsInheritTheFluidAndRefuseItsCells) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.later_segments);
     const BatchOutcome run = run_line_on(line_header + first_segment + c.later_segments);
-    EXPECT_EQ(run.status, batch_some_refused);
+    EXPECT_EQ(run.status, exit_some_refused);
     const std::vector<OutputRow> rows = rows_of(run.out);
     ASSERT_GE(rows.size(), 3u);
     // The whole line is refused, every row with the first reason.
@@ -147,7 +147,7 @@ TEST(Line, ALiquidLineNeedsItsInletPressure) {
   const BatchOutcome run = run_line_on(
       "line,nominal_size_in,length_ft,fluid_type,flow,flow_units\nA,2,1000,liquid,100,gpm\n"
       "A,2,10,,,\n");
-  EXPECT_EQ(run.status, batch_some_refused);
+  EXPECT_EQ(run.status, exit_some_refused);
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].at("message"),
@@ -160,7 +160,7 @@ TEST(Line, ALiquidLineNeedsItsInletPressure) {
 TEST(Line, ALineEndsAtARowOfAnotherNameAndARowWithoutANameIsALineOfItsOwn) {
   const BatchOutcome run = run_line_on(line_header + first_segment + "A,2,50,,,,,\n" +
                                        ",3,10,,liquid,50,100,gpm\nB,3,10,,liquid,50,100,gpm\n");
-  EXPECT_EQ(run.status, batch_all_ok) << run.out;
+  EXPECT_EQ(run.status, exit_all_computed) << run.out;
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[2].at("segment"), "total");
@@ -173,7 +173,7 @@ TEST(Line, AChokedSegmentEndsTheLine) {
   const std::string gas = test_data_file("line_gas.csv");
   // A third segment of 3/4 in pipe chokes; a fourth is not reached.
   const BatchOutcome run = run_line_on(gas + "AIR,0.75,40,100,,,,,,,,\nAIR,2,40,10,,,,,,,,\n");
-  EXPECT_EQ(run.status, batch_some_refused);
+  EXPECT_EQ(run.status, exit_some_refused);
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[2].at("flow_is_choked"), "yes");
@@ -184,14 +184,14 @@ TEST(Line, AChokedSegmentEndsTheLine) {
 
 TEST(Line, BatchAndSizeRefuseAFileOfLines) {
   const BatchOutcome batch = run_batch_on(line_header + first_segment);
-  EXPECT_EQ(batch.status, batch_bad_input);
+  EXPECT_EQ(batch.status, exit_bad_input);
   EXPECT_NE(batch.errors.find("kalvor line"), std::string::npos) << batch.errors;
   std::FILE* in = std::tmpfile();
   std::FILE* errors = std::tmpfile();
   const std::string lines = line_header + first_segment;
   std::fwrite(lines.data(), 1, lines.size(), in);
   std::rewind(in);
-  EXPECT_EQ(run_size(in, "line.csv", stdout, errors, SizeOptions{}), batch_bad_input);
+  EXPECT_EQ(run_size(in, "line.csv", stdout, errors, SizeOptions{}), exit_bad_input);
   std::fclose(in);
   EXPECT_NE(read_and_close(errors).find("kalvor line"), std::string::npos);
 }
@@ -206,7 +206,7 @@ TEST(Line, SteamTakesTheTablesAtEachInletAndTheLinesTemperature) {
   const BatchOutcome run = run_line_on(
       "line,nominal_size_in,schedule,length_ft,fluid_type,pressure_psia,flow,flow_units\n"
       "S,4,80,200,steam,150,9000,lb/hr\nS,3,80,150,,,,\n");
-  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  ASSERT_EQ(run.status, exit_all_computed) << run.out;
   const std::vector<OutputRow> rows = rows_of(run.out);
   const std::string inlet = rows[1].at("segment_inlet_pressure_psia");
   const std::string temperature = rows[0].at("temperature_f");
@@ -237,7 +237,7 @@ TEST(Line, ATypedGasDensityIsIsothermal) {
       "line,nominal_size_in,length_ft,fluid_type,pressure_psia,density_lb_ft3,viscosity,"
       "viscosity_units,flow,flow_units\n"
       "G,2,300,gas,100,0.5,0.012,cP,3000,lb/hr\nG,2,300,,,,,,,\n");
-  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  ASSERT_EQ(run.status, exit_all_computed) << run.out;
   const std::vector<OutputRow> rows = rows_of(run.out);
   const double inlet = number(rows[1], "segment_inlet_pressure_psia");
   EXPECT_NEAR(number(rows[1], "segment_density_lb_ft3"), 0.5 * inlet / 100, 1e-15);

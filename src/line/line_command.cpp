@@ -4,33 +4,24 @@
 #include <string>
 
 #include "cases/line_columns.h"
+#include "formats/command_options.h"
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LineFormat>, 3> formats = {
+constexpr std::array<NamedChoice<LineFormat>, 3> formats = {
     {{"table", LineFormat::table}, {"csv", LineFormat::csv}, {"jsonl", LineFormat::jsonl}}};
 
-// An option of one word of a list, the enumerator at the word's place.
+// The choices of a method, one per word, the enumerator at the word's place.
 template <typename E, std::size_t N>
-void method_option(CLI::App& command, const char* name, std::optional<E>& method,
-                   const std::array<std::string_view, N>& words, const char* what) {
-  std::string names;
-  for (const std::string_view word : words) names += (names.empty() ? "" : "|") + std::string(word);
-  command
-      .add_option_function<std::string>(
-          name,
-          [&method, &words](const std::string& word) {
-            for (std::size_t i = 0; i < N; ++i)
-              if (words[i] == word) method = static_cast<E>(i);
-          },
-          what)
-      ->type_name(names)
-      ->check([words, names](const std::string& word) {
-        for (const std::string_view known : words)
-          if (known == word) return std::string();
-        return "one of " + names + ", not " + (word.empty() ? "an empty value" : word);
-      });
+constexpr std::array<NamedChoice<std::optional<E>>, N> method_choices(
+    const std::array<std::string_view, N>& words) {
+  std::array<NamedChoice<std::optional<E>>, N> choices{};
+  for (std::size_t i = 0; i < N; ++i) choices[i] = {words[i], static_cast<E>(i)};
+  return choices;
 }
+
+constexpr auto friction_choices = method_choices<FrictionMethod>(friction_method_words);
+constexpr auto fittings_choices = method_choices<FittingsMethod>(fittings_method_words);
 
 std::string line_notes(UnitSystem system) {
   std::string notes =
@@ -56,29 +47,17 @@ std::string line_notes(UnitSystem system) {
 
 }  // namespace
 
-void add_method_options(CLI::App& command, LineOptions& options) {
-  method_option(command, "--friction", options.friction, friction_method_words,
-                "How the friction factor is solved (default classic)");
-  method_option(command, "--fittings", options.fittings, fittings_method_words,
-                "Where the fittings' K come from (default crane)");
-}
-
 void add_line_options(CLI::App& command, LineOptions& options) {
-  command
-      .add_option_function<std::string>(
-          "--format",
-          [&options](const std::string& word) {
-            for (const auto& [name, format] : formats)
-              if (name == word) options.format = format;
-          },
-          "Output as a table, CSV or JSON Lines (default table on a terminal, else csv)")
-      ->type_name("table|csv|jsonl")
-      ->check([](const std::string& word) {
-        for (const auto& [name, format] : formats)
-          if (name == word) return std::string();
-        return "table, csv or jsonl, not " + (word.empty() ? std::string("an empty value") : word);
-      });
-  add_method_options(command, options);
+  choice_option<LineFormat>(
+      command, "--format", options.format, formats,
+      "Output as a table, CSV or JSON Lines (default table on a terminal, else csv)");
+  choice_option<std::optional<FrictionMethod>>(
+      command, "--friction", options.friction, friction_choices,
+      "How the friction factor is solved (default classic)");
+  choice_option<std::optional<FittingsMethod>>(command, "--fittings", options.fittings,
+                                               fittings_choices,
+                                               "Where the fittings' K come from (default crane)");
+  add_units_option(command, options.units, "Columns in US customary or SI units (default us)");
 }
 
 void show_line_help_in(CLI::App& line, UnitSystem system) {

@@ -2,25 +2,7 @@
 
 #include <string>
 
-#include "utf8.h"
-
-namespace {
-
-// A name as the outputs show it: a control character becomes U+FFFD, as in an echoed cell, so
-// that the name holds nothing a terminal would act on.
-void take_shown_name(std::string_view name, std::string& shown) {
-  shown.clear();
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      shown.append(utf8_replacement_character);
-    } else {
-      shown.push_back(c);
-    }
-  }
-}
-
-}  // namespace
+#include "formats/safe_text.h"
 
 bool LineGathering::answer(const CaseRow& row, TextOut& out) {
   if (line_cell(row, LineColumn::segment) == total_segment) return true;
@@ -29,7 +11,8 @@ bool LineGathering::answer(const CaseRow& row, TextOut& out) {
   if (line_.count() > 0 && (name.empty() || name != name_)) answered = end_line(out);
   if (line_.count() == 0) {
     name_.assign(name);
-    take_shown_name(name, shown_name_);
+    // Shown as every output shows a text from outside the program.
+    shown_name_ = safe_text(name);
     header_ = &row.header;
     overflowed_ = false;
   }

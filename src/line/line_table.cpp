@@ -6,6 +6,7 @@
 
 #include "cases/output_columns.h"
 #include "cases/used_input_cell.h"
+#include "formats/safe_text.h"
 #include "model/quantities.h"
 
 namespace {
@@ -110,7 +111,7 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
   TextOut& out = *out_;
   if (!first_line_) out.put('\n');
   first_line_ = false;
-  out.put_utf8(heading_ + solved_heading());
+  put_safe_text(out, heading_ + solved_heading());
   out.put('\n');
   const LineTotals& totals = march.totals;
   Line total;
@@ -147,7 +148,7 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
     }
     if (!note.empty()) text += "  " + std::string(note);
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    out.put_utf8(text);
+    put_safe_text(out, text);
     out.put('\n');
   };
   put_cells([](std::size_t i) { return table_columns[i].name; }, {});
@@ -160,7 +161,7 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
     put_cells([&](std::size_t i) { return std::string_view(line.cells[i]); }, line.note);
   put_cells([&](std::size_t i) { return std::string_view(total.cells[i]); }, total.note);
   if (!worst_check_.empty()) {
-    out.put_utf8("check: " + worst_check_);
+    put_safe_text(out, "check: " + worst_check_);
     out.put('\n');
   }
 }

@@ -1,12 +1,16 @@
 #include "solve/solve_command.h"
 
-#include <cmath>
+#include <array>
 #include <string>
 
+#include "formats/command_options.h"
 #include "line/line_command.h"
 #include "model/si_units.h"
 
 namespace {
+
+constexpr std::array<NamedChoice<SolveFor>, 2> quantities = {
+    {{"flow", SolveFor::flow}, {"inlet-pressure", SolveFor::inlet_pressure}}};
 
 std::string solve_notes(UnitSystem system) {
   const bool si = system == UnitSystem::si;
@@ -31,35 +35,14 @@ std::string solve_notes(UnitSystem system) {
 }  // namespace
 
 void add_solve_options(CLI::App& solve, SolveOptions& options, double& outlet_pressure) {
-  solve
-      .add_option_function<std::string>(
-          "--for",
-          [&options](const std::string& word) {
-            options.quantity = word == "flow" ? SolveFor::flow : SolveFor::inlet_pressure;
-          },
-          "The quantity to find")
-      ->type_name("flow|inlet-pressure")
-      ->required()
-      ->check([](const std::string& word) {
-        if (word == "flow" || word == "inlet-pressure") return std::string();
-        return "flow or inlet-pressure, not " +
-               (word.empty() ? std::string("an empty value") : word);
-      });
+  choice_option<SolveFor>(solve, "--for", options.quantity, quantities, "The quantity to find")
+      ->required();
   solve
       .add_option("--outlet-pressure", outlet_pressure,
                   "The outlet pressure to reach, psia (kPa with --units si)")
       ->type_name("P")
       ->required()
-      ->check([](const std::string& text) {
-        double value = 0;
-        try {
-          value = std::stod(text);
-        } catch (...) {
-          value = 0;
-        }
-        if (std::isfinite(value) && value > 0) return std::string();
-        return "a pressure above 0, not " + text;
-      });
+      ->check(above_zero);
   add_line_options(solve, options.line);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The options of `kalvor solve` and its help.
-#include <CLI/CLI.hpp>
-
 #include "solve/solve_options.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 // --for, --outlet-pressure (as given, in the units of the run) and the line's options.
 void add_solve_options(CLI::App& solve, SolveOptions& options, double& outlet_pressure);
