@@ -85,7 +85,7 @@ TEST(Defaults, AnEmptyCellTakesTheDocumentedDefault) {
 // and the pass's loss ratio shows the pressure it used.
 TEST(Defaults, AnEmptyPressureTakesItsDefaultAndIsWrittenEmpty) {
   const std::string note(input_column_named("pressure_psia")->note.default_text);
-  EXPECT_EQ(note, "14.7, written empty");
+  EXPECT_EQ(note, "14.7; written empty");
   const std::vector<OutputRow> rows = rows_of(
       run_batch_on("pressure_psia,nominal_size_in,fluid_type,flow,flow_units\n,2,liquid,10,GPM\n")
           .out);

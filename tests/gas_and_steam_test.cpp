@@ -157,7 +157,8 @@ TEST(GasAndSteam, AGasLineWhoseOutletIsAtOrBelowZeroIsAWarning) {
 
 // Steam at 150 psia: saturated at 358.435 F, 0.331698 lb/ft3 and 0.0150312 cP (python3-iapws).
 // A temperature typed below saturation is taken as saturated, and says so; a density or
-// viscosity typed more than 25 % from the tables' says so too; one within 25 % says nothing.
+// viscosity typed more than 25 % from the tables' says so too; one within 25 %, superheated steam
+// and steam at its saturation temperature say nothing.
 TEST(GasAndSteam, TypedSteamPropertiesThatTheTablesContradictAreCautions) {
   const std::string header =
       "nominal_size_in,length_ft,fluid_type,temperature_f,pressure_psia,density_lb_ft3,viscosity,"
@@ -166,14 +167,17 @@ TEST(GasAndSteam, TypedSteamPropertiesThatTheTablesContradictAreCautions) {
     const char* cells;
     const char* check;
   } cases[] = {
-      {"2,200,steam,300,150,,,,4000,lb/hr",
+      {"3,200,steam,300,150,,,,4000,lb/hr",
        "CAUTION: STEAM AT 300.0 F IS BELOW SATURATION 358.4 F - TAKEN AS SATURATED"},
-      {"2,200,steam,,150,62.37,,,4000,lb/hr",
+      {"3,200,steam,,150,62.37,,,4000,lb/hr",
        "CAUTION: TYPED DENSITY 62.4 LB/FT3 IS FAR FROM THE STEAM TABLES' 0.332 LB/FT3"},
-      {"2,200,steam,,150,,1.12,cP,4000,lb/hr",
+      {"3,200,steam,,150,,1.12,cP,4000,lb/hr",
        "CAUTION: TYPED VISCOSITY 1.12 CP IS FAR FROM THE STEAM TABLES' 0.0150 CP"},
-      {"2,200,steam,,150,0.4,0.016,cP,4000,lb/hr", ""},
-      {"2,200,steam,,150,0.42,,,4000,lb/hr",
+      {"3,200,steam,,150,0.4,0.016,cP,4000,lb/hr", ""},
+      {"3,200,steam,500,150,,,,4000,lb/hr", ""},  // superheated
+      // Its saturation temperature as a row writes it, read back.
+      {"3,200,steam,358.434980853735,150,,,,4000,lb/hr", ""},
+      {"3,200,steam,,150,0.42,,,4000,lb/hr",
        "CAUTION: TYPED DENSITY 0.420 LB/FT3 IS FAR FROM THE STEAM TABLES' 0.332 LB/FT3"},
   };
   for (const auto& c : cases) {

@@ -14,6 +14,10 @@ namespace {
 
 using Source = PropertySource;
 
+// Half the check line's last decimal of a temperature: a steam temperature nearer its
+// saturation temperature would show as that temperature.
+constexpr double shown_temperature_step_f = 0.05;
+
 bool temperature_given() {
   return job.inlet_temperature_f != 0 || job.temperature_given;
 }
@@ -89,9 +93,11 @@ void complete_steam(FluidDerivation& from) {
   from.steam.density_lb_ft3 = steam.density_lb_ft3;
   from.steam.viscosity_cp = steam.viscosity_cp;
   if (job.density_lb_ft3 != 0 && job.viscosity != 0) return;
-  if (temperature_f != steam.temperature_f) {
+  if (steam.saturated && temperature_f != steam.temperature_f) {
     from.temperature = Source::steam_tables;
-    from.steam.typed_below_saturation = temperature_f.has_value();
+    // A saturation temperature written to 15 digits and read back is no temperature below it.
+    from.steam.typed_below_saturation =
+        temperature_f && *temperature_f < steam.temperature_f - shown_temperature_step_f;
     from.steam.typed_temperature_f = temperature_f.value_or(0);
     from.steam.saturation_temperature_f = steam.temperature_f;
   }
