@@ -35,12 +35,10 @@ bool standard_flow_as_mass_flow(double scfm) {
 }
 
 // Without a specific gravity a standard flow's density at 60 F and 14.7 psia follows from the
-// flowing density: rho_std = rho (14.7 / P) ((T + 460) / 520) Z, so its actual ft3/s is SCFM
-// (14.7 / P) ((T + 460) / 520) Z / 60. Z is a gas's; other fluids count as ideal gases.
-double standard_to_actual_volume(double temperature_f, double pressure_psia) {
-  const double z = job.fluid_type == gas_fluid ? job.compressibility_factor : 1;
-  return ((fahrenheit_to_rankine_f + temperature_f) / standard_temperature_r) *
-         (standard_pressure_psia / pressure_psia) * z;
+// flowing density: rho_std = rho (14.7 / P) ((T + 460) / 520) Z, so that its actual ft3/s is
+// SCFM ((T + 460) / 520) (14.7 / P) Z / 60. Z is a gas's; other fluids count as ideal gases.
+double standard_flow_compressibility() {
+  return job.fluid_type == gas_fluid ? job.compressibility_factor : 1;
 }
 
 }  // namespace
@@ -71,7 +69,9 @@ void convert_flow_rate() {
   if (units == flow_in_lb_hr) job.flow_rate_cfs = flow / density / seconds_per_hour;
   if (units == flow_in_scfm)
     job.flow_rate_cfs =
-        flow * standard_to_actual_volume(temperature_f, pressure_psia) / seconds_per_minute;
+        ((fahrenheit_to_rankine_f + temperature_f) * flow / standard_temperature_r) *
+        (standard_pressure_psia / pressure_psia) * standard_flow_compressibility() /
+        seconds_per_minute;
   if (units == flow_in_icfm) job.flow_rate_cfs = flow / seconds_per_minute;
   if (units == flow_in_cfs) job.flow_rate_cfs = flow;
   job.mass_flow_lb_min = density * job.flow_rate_cfs * seconds_per_minute;
