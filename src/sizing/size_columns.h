@@ -16,6 +16,7 @@ enum class SizeCell {
   case_number,
   input,
   result,
+  judged_loss,  // the loss per 100 ft the limit judges: judged_loss_per_100_ft
   status,
   message,
   meets_limits,
@@ -32,6 +33,7 @@ struct SizeColumn {
   SizeCell cell;
   std::string_view meaning = {};         // for the help; a result column's unit serves
   std::string_view si_meaning = {};      // under SI, when it differs
+  std::string_view si_name = {};         // under SI, when it differs and no column names it
   ResultColumn result_id = {};           // the result column of SizeCell::result
   const InputColumn* input = nullptr;    // the input column of SizeCell::input
   const OutputColumn* result = nullptr;  // the result column of SizeCell::result
@@ -45,7 +47,7 @@ constexpr SizeColumn result_size_column(ResultColumn id) {
 }
 
 // Every column, the economic ones last.
-constexpr std::size_t size_column_count = 24;
+constexpr std::size_t size_column_count = 25;
 constexpr std::size_t economic_size_column_count = 5;
 
 // The columns of a run, the economic ones only with economic.

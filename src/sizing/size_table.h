@@ -10,7 +10,7 @@
 #include "sizing/size_answer.h"
 
 // The economic sizing's four cost columns come last.
-constexpr std::size_t size_table_column_count = 16;
+constexpr std::size_t size_table_column_count = 17;
 constexpr std::size_t economic_table_column_count = 4;
 
 class SizeTable final : public SizeWriter {
