@@ -332,6 +332,9 @@ TEST(BatchRun, EveryInputColumnReadsBackUnderItsOwnName) {
       {"flush_entrances", "53", ""},
       {"other_fittings", "54", ""},
       {"other_k", "0.7", ""},
+      {"elbows_45", "55", ""},
+      {"pipe_exits", "56", ""},
+      {"control_valve_cv", "", "120"},
       {"outside_diameter_in", "", "4.5"},
       {"inside_diameter_in", "", "4"},
       {"wall_in", "", "0.25"},
@@ -347,6 +350,8 @@ TEST(BatchRun, EveryInputColumnReadsBackUnderItsOwnName) {
       {"flow_units", "lb/hr", "lb/hr"},
       {"elevation_change_ft", "12", ""},
       {"pump_efficiency", "0.6", ""},
+      {"friction_method", "colebrook", ""},
+      {"fittings_method", "2k", "3k"},
   };
   std::string header = cells[0].column;
   std::string table_pipe = cells[0].table_pipe;
@@ -381,6 +386,34 @@ TEST(BatchRun, EveryCountUpTo32767AndEitherFormOfAChoiceIsTaken) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].at("gate_valves"), "32767");
   EXPECT_EQ(rows[1].at("viscosity_units"), "cSt");
+}
+
+// A method's cell wins over the run's method, in any case; an empty one takes the run's.
+TEST(BatchRun, AMethodCellWinsOverTheRunsMethods) {
+  const BatchOutcome run =
+      run_batch_on("friction_method,fittings_method," + water_columns + "\n" + "COLEBROOK,3K," +
+                       water_cells + "\n" + ",," + water_cells + "\n",
+                   BatchFormat::csv, BatchHeader::written, UnitSystem::us,
+                   {FrictionMethod::colebrook, FittingsMethod::two_k});
+  EXPECT_EQ(run.status, batch_all_ok) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("friction_method"), "colebrook");
+  EXPECT_EQ(rows[0].at("fittings_method"), "3k");
+  EXPECT_EQ(rows[1].at("friction_method"), "colebrook");
+  EXPECT_EQ(rows[1].at("fittings_method"), "2k");
+}
+
+// A method no option names is refused with the words it may be.
+TEST(BatchRun, AnUnknownMethodIsRefusedWithItsWords) {
+  const BatchOutcome run =
+      run_batch_on("friction_method,fittings_method," + water_columns + "\n" + "moody,," +
+                   water_cells + "\n" + ",4k," + water_cells + "\n");
+  EXPECT_EQ(run.status, batch_some_refused) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("message"), "friction_method MUST BE ONE OF classic colebrook");
+  EXPECT_EQ(rows[1].at("message"), "fittings_method MUST BE ONE OF crane 2k 3k");
 }
 
 // The refusals of the screens, with their own messages, and a choice no screen offers.

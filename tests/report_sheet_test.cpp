@@ -14,6 +14,7 @@
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
+#include "support/sheet_rows.h"
 
 namespace {
 
@@ -41,10 +42,14 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(rows[i].at("pipeline"));
-    for (const InputColumn& column : input_columns())
-      EXPECT_EQ(table_value(sections[i], std::string(column.note.name)),
-                rows[i].at(std::string(column.note.name)))
-          << column.note.name;
+    for (const InputColumn& column : input_columns()) {
+      const std::string name(column.note.name);
+      if (left_out_of_the_sheet(name, rows[i].at(name))) {
+        EXPECT_FALSE(lists_row(sections[i], name)) << name;
+        continue;
+      }
+      EXPECT_EQ(table_value(sections[i], name), rows[i].at(name)) << name;
+    }
     for (const OutputColumn& column : result_columns()) {
       if (column.name == "check") continue;
       EXPECT_EQ(table_value(sections[i], std::string(column.name)),

@@ -1,5 +1,6 @@
 #include "cases/case_cells.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -168,21 +169,39 @@ Text take_number_text(const CellColumn& c, std::string_view cell) {
   return {};
 }
 
+bool same_letters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper_cased(a[i]) != upper_cased(b[i])) return false;
+  return true;
+}
+
 Text take_count(const CellColumn& c, std::string_view cell) {
   constexpr double largest_count = 32767;
   double value = 0;
   if (read_number(cell, value) != NumberRead::taken || value != std::trunc(value) || value < 0 ||
       value > largest_count)
     return refusal(c, "IS NOT A WHOLE NUMBER FROM 0 TO 32767");
-  field_count(c.column) = static_cast<std::int16_t>(value);
+  count_of(c.column) = static_cast<std::int16_t>(value);
   return {};
 }
 
-bool same_letters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper_cased(a[i]) != upper_cased(b[i])) return false;
-  return true;
+// A method's word, in any case, as its option takes it.
+template <typename Method, std::size_t count>
+Text take_method(const CellColumn& c, std::string_view cell,
+                 const std::array<std::string_view, count>& words, Method& method) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (same_letters(cell, words[i])) {
+      method = static_cast<Method>(i);
+      return {};
+    }
+  }
+  Text reason = refusal(c, "MUST BE ONE OF");
+  for (const std::string_view word : words) {
+    reason += ' ';
+    reason += word;
+  }
+  return reason;
 }
 
 Text take_choice(const CellColumn& c, std::string_view cell) {
@@ -250,7 +269,12 @@ Text take_cell(const InputColumn& column, std::string_view cell, CaseUnits& unit
     case ColumnKind::real:
       return take_number(c, cell, field_real(column));
     case ColumnKind::count:
+    case ColumnKind::batch_count:
       return take_count(c, cell);
+    case ColumnKind::friction_method:
+      return take_method(c, cell, friction_method_words, job.friction_method);
+    case ColumnKind::fittings_method:
+      return take_method(c, cell, fittings_method_words, job.fittings_method);
     case ColumnKind::choice:
       if (units.system == UnitSystem::si && is_flow_units(column))
         return take_si_flow_units(c, cell, units);

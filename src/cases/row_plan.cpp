@@ -32,11 +32,6 @@ class EchoedCell {
   std::size_t length_ = 0;
 };
 
-// In JSON Lines a number column's value is a number, or null, in a refused row too.
-bool is_number_column(const InputColumn& column) {
-  return column.kind != ColumnKind::text && column.kind != ColumnKind::choice;
-}
-
 }  // namespace
 
 RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time)
@@ -157,6 +152,7 @@ void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cell
     switch (cell.kind) {
       case K::input: {
         const std::string_view given = cells[index_of(*cell.input)];
+        // In JSON Lines a number column's value is a number, or null, in a refused row too.
         if (format_ == BatchFormat::csv || !is_number_column(*cell.input)) {
           row.text_after(lead(i), EchoedCell(given).view());
         } else if (number_of_cell(given, value)) {

@@ -51,7 +51,14 @@ UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) 
       value_ = number(number_used(column, units));
       return;
     case ColumnKind::count:
-      value_ = number(field_count(column));
+    case ColumnKind::batch_count:
+      value_ = number(count_of(column));
+      return;
+    case ColumnKind::friction_method:
+      value_ = text(word_of(job.friction_method), true);
+      return;
+    case ColumnKind::fittings_method:
+      value_ = text(word_of(job.fittings_method), true);
       return;
     case ColumnKind::choice:
       value_ = text(choice_name(column, units), true);  // a name of the choice tables

@@ -98,8 +98,7 @@ std::string figure(double value, int decimals) {
 // The number an input column's pass used, a count too, in the units of the system; a nominal
 // size stays in inches for its DN and NPS.
 double input_number(const InputColumn& column, int decimals, UnitSystem system) {
-  const double us_value =
-      column.kind == ColumnKind::count ? field_count(column) : value_used(column);
+  const double us_value = column.kind == ColumnKind::count ? count_of(column) : value_used(column);
   if (system == UnitSystem::us || decimals == dn_and_nps) return us_value;
   return to_si(conversion_of(column.note), us_value);
 }
