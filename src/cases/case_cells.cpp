@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "characters.h"
 #include "entry/key_codes.h"
 #include "formats/screen_text.h"
+#include "model/standard_pipes.h"
 #include "utf8.h"
 
 namespace {
@@ -176,13 +178,42 @@ bool same_letters(std::string_view a, std::string_view b) {
   return true;
 }
 
-Text take_count(const CellColumn& c, std::string_view cell) {
+constexpr std::string_view not_a_count = "IS NOT A WHOLE NUMBER FROM 0 TO 32767";
+
+// A count's value; false when the cell is none.
+bool read_count(std::string_view cell, std::int16_t& count) {
   constexpr double largest_count = 32767;
   double value = 0;
   if (read_number(cell, value) != NumberRead::taken || value != std::trunc(value) || value < 0 ||
       value > largest_count)
-    return refusal(c, "IS NOT A WHOLE NUMBER FROM 0 TO 32767");
-  count_of(c.column) = static_cast<std::int16_t>(value);
+    return false;
+  count = static_cast<std::int16_t>(value);
+  return true;
+}
+
+Text take_count(const CellColumn& c, std::string_view cell) {
+  return read_count(cell, count_of(c.column)) ? Text() : refusal(c, not_a_count);
+}
+
+// A schedule of the standards by its name, in any case, or any whole number, as the screens take
+// it; a number the standards lack is then an unknown pipe.
+Text take_schedule(const CellColumn& c, std::string_view cell) {
+  std::optional<int> schedule = pipe_schedule_named(cell);
+  if (schedule) {
+    job.pipe_schedule = static_cast<std::int16_t>(pipe_schedules[*schedule].number);
+  } else if (read_count(cell, job.pipe_schedule)) {
+    schedule = pipe_schedule_numbered(job.pipe_schedule);
+  } else {
+    Text reason = refusal(c, not_a_count);
+    reason += " NOR ONE OF";
+    for (const PipeSchedule& named : pipe_schedules) {
+      if (named.number != 0) continue;
+      reason += ' ';
+      reason += named.name;
+    }
+    return reason;
+  }
+  job.standard_schedule = static_cast<std::int16_t>(schedule.value_or(-1));
   return {};
 }
 
@@ -271,6 +302,8 @@ Text take_cell(const InputColumn& column, std::string_view cell, CaseUnits& unit
     case ColumnKind::count:
     case ColumnKind::batch_count:
       return take_count(c, cell);
+    case ColumnKind::schedule:
+      return take_schedule(c, cell);
     case ColumnKind::friction_method:
       return take_method(c, cell, friction_method_words, job.friction_method);
     case ColumnKind::fittings_method:

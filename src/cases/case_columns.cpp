@@ -13,6 +13,7 @@ ColumnKind kind_of(const ScreenField& field) {
     case EntryKind::real:
       return ColumnKind::real;
     case EntryKind::integer:
+      if (field.variable == FieldVariable(&J::pipe_schedule)) return ColumnKind::schedule;
       return ColumnKind::count;
     case EntryKind::choice:
       return ColumnKind::choice;
@@ -182,6 +183,7 @@ bool is_number_column(const InputColumn& column) {
     case ColumnKind::number_text:
     case ColumnKind::real:
     case ColumnKind::count:
+    case ColumnKind::schedule:
     case ColumnKind::batch_real:
     case ColumnKind::pump_efficiency:
     case ColumnKind::batch_count:

@@ -23,6 +23,7 @@ enum class ColumnKind {
   batch_real,       // batch only: a number within its note's rule
   pump_efficiency,  // batch only: a fraction above 0 and at most 1
   batch_count,      // batch only: a whole number 0 to 32767
+  schedule,         // a pipe schedule's number, a whole one, or its name in the standards
   friction_method,  // batch only: a friction method's word
   fittings_method,  // batch only: a fittings method's word
 };

@@ -157,6 +157,8 @@ void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cell
           row.text_after(lead(i), EchoedCell(given).view());
         } else if (number_of_cell(given, value)) {
           row.cell_after(lead(i), {CellValue::Kind::number, value, {}, false});
+        } else if (cell.input->kind == ColumnKind::schedule) {
+          row.text_after(lead(i), EchoedCell(given).view());  // a schedule's name
         } else {
           row.text_after(lead(i), {});  // the message says why it is not a number
         }

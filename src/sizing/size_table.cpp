@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cases/used_input_cell.h"
 #include "formats/cell_text.h"
 #include "formats/utf8_text.h"
 #include "model/quantities.h"
@@ -103,12 +104,20 @@ double input_number(const InputColumn& column, int decimals, UnitSystem system) 
   return to_si(conversion_of(column.note), us_value);
 }
 
+// The schedule tried, by its number or, for one the standards only name, its name.
+std::string schedule_text() {
+  const CellValue schedule = UsedInputCell(*input_column_named("schedule")).value();
+  if (schedule.kind == CellValue::Kind::text) return std::string(schedule.text);
+  return figure(schedule.number, 0);
+}
+
 std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, bool meets,
                           UnitSystem system) {
   const SizeColumn& column = size_column_of(table_index);
   const int decimals = labels_of(table_columns[table_index], system).decimals;
   switch (column.cell) {
     case SizeCell::input:
+      if (column.input->kind == ColumnKind::schedule) return schedule_text();
       return figure(input_number(*column.input, decimals, system), decimals);
     case SizeCell::result: {
       const CellValue value = value_in(*column.result, outcome, system);
