@@ -21,7 +21,7 @@ struct CaseHeader {
   std::size_t count = 0;
   std::optional<std::size_t> time_cell;  // a record's time
   UnitSystem system = UnitSystem::us;
-  CalculationMethods methods;  // the run's, which a row's method cells override
+  CalculationMethods methods = {};  // the run's, which a row's method cells override
 };
 
 // One case: the reader's current row under the header.

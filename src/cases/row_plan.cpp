@@ -79,6 +79,12 @@ std::string_view RowPlan::name(std::size_t cell) const {
   return {leads_.data() + name_begin_[cell], name_end_[cell] - name_begin_[cell]};
 }
 
+bool RowPlan::has_column(std::string_view column) const {
+  for (std::size_t i = 0; i < count_; ++i)
+    if (name(i) == column) return true;
+  return false;
+}
+
 void RowPlan::write_header(TextOut& out) const {
   for (std::size_t i = 0; i < count_; ++i) {
     if (i > 0) out.put(',');

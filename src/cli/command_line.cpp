@@ -115,6 +115,7 @@ UnitSystem units_of(const CLI::App& command, UnitSystem own, UnitSystem program)
 std::string take_command(CommandLine& line, const CLI::App& batch, const CLI::App& size,
                          const CLI::App& report) {
   const UnitSystem program_units = line.record.units;
+  const CalculationMethods program_methods = line.record.methods;
   if (!batch.parsed() && !size.parsed() && !report.parsed()) {
     line.units = program_units;
     return {};
@@ -123,15 +124,18 @@ std::string take_command(CommandLine& line, const CLI::App& batch, const CLI::Ap
   if (batch.parsed()) {
     if (recorded) return "--record is not for batch runs";
     line.units = line.batch.units = units_of(batch, line.batch.units, program_units);
+    line.batch.methods = methods_of(batch, line.batch.methods, program_methods);
     line.action = CommandLine::Action::batch;
   } else if (size.parsed()) {
     if (recorded) return "--record is not for sizing runs";
     line.units = line.size_options.units = units_of(size, line.size_options.units, program_units);
+    line.size_options.methods = methods_of(size, line.size_options.methods, program_methods);
     line.action = CommandLine::Action::size;
     return take_size_limits(size, line.size_options);
   } else {
     if (recorded) return "--record is not for reports";
     line.units = line.report.units = units_of(report, line.report.units, program_units);
+    line.report.methods = methods_of(report, line.report.methods, program_methods);
     line.action = CommandLine::Action::report;
     return take_report_limits(report, line.report);
   }

@@ -18,9 +18,12 @@ constexpr std::size_t end_buffer_bytes = 16 * 1024;
 class ReportSections final : public CaseAnswers {
  public:
   explicit ReportSections(const ReportOptions& options)
-      : options_(options),
-        limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
-                options.units} {}
+      : options_(options), limits_{SizeFormat::csv,
+                                   0,
+                                   options.max_velocity_fps,
+                                   options.max_loss_per_100_ft_psi,
+                                   options.units,
+                                   options.methods} {}
 
   void start(TextOut& out) override {
     write_document_start(out, options_.title.empty() ? default_report_title : options_.title);
@@ -75,13 +78,14 @@ int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem sy
 int run_report(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
                const ReportOptions& options) {
   ReportSections sections(options);
-  return finish_document(run_case_file(in, input_name, out, errors, sections, options.units), out,
-                         errors, options.units);
+  return finish_document(
+      run_case_file(in, input_name, out, errors, sections, options.units, options.methods), out,
+      errors, options.units);
 }
 
 int run_report_file(std::string_view path, std::FILE* out, std::FILE* errors,
                     const ReportOptions& options) {
   ReportSections sections(options);
-  return finish_document(run_case_path(path, out, errors, sections, options.units), out, errors,
-                         options.units);
+  return finish_document(run_case_path(path, out, errors, sections, options.units, options.methods),
+                         out, errors, options.units);
 }

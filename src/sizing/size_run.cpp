@@ -179,7 +179,7 @@ bool size_case_row(const CaseRow& row, long case_number, const SizeOptions& opti
 int run_size_with(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
                   const SizeOptions& options, SizeWriter& writer) {
   SizeAnswers answers(options, writer);
-  return run_case_file(in, input_name, out, errors, answers, options.units);
+  return run_case_file(in, input_name, out, errors, answers, options.units, options.methods);
 }
 
 int run_size(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
@@ -193,6 +193,6 @@ int run_size_file(std::string_view path, std::FILE* out, std::FILE* errors,
                   const SizeOptions& options) {
   return with_writer(options, [&](SizeWriter& writer) {
     SizeAnswers answers(options, writer);
-    return run_case_path(path, out, errors, answers, options.units);
+    return run_case_path(path, out, errors, answers, options.units, options.methods);
   });
 }
