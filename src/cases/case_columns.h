@@ -36,6 +36,9 @@ struct InputColumn {
   std::int16_t JobVariables::*batch_count = nullptr;  // that of a batch-only count column
 };
 
+// A test of a column: one a run leaves out of its cases, or one an output leaves empty.
+using IgnoredColumn = bool (*)(const InputColumn& column);
+
 // The fitting kinds only a case file gives, after the piping screen's; the gas's Z after the
 // density; the pump's inputs and the methods at the end.
 constexpr std::size_t case_only_fitting_column_count = 3;
