@@ -29,10 +29,10 @@ bool given(const CLI::App& command, const std::string& name) {
 
 void add_method_options(CLI::App& command, CalculationMethods& methods) {
   choice_option<FrictionMethod>(command, "--friction", methods.friction, friction_choices,
-                                "The friction factor: classic, or colebrook solved exactly "
-                                "(default classic)");
+                                "Friction factor: classic bisection or colebrook exact (default "
+                                "classic)");
   choice_option<FittingsMethod>(command, "--fittings", methods.fittings, fittings_choices,
-                                "The fittings' K: crane, Hooper's 2k or Darby's 3k (default "
+                                "Fittings' K: crane tables, Hooper's 2k or Darby's 3k (default "
                                 "crane)");
 }
 
