@@ -152,6 +152,15 @@ TEST(CommandLineParse, TakesTheMethodsOfARunAndOfTheScreens) {
   }
 }
 
+TEST(CommandLineParse, ALineTakesTheMethodsGivenBeforeItUnlessItHasItsOwn) {
+  const Outcome before = run({"--friction", "colebrook", "--fittings", "2k", "line"});
+  EXPECT_EQ(before.line.line_options.friction, FrictionMethod::colebrook);
+  EXPECT_EQ(before.line.line_options.fittings, FittingsMethod::two_k);
+  const Outcome own = run({"--fittings", "2k", "line", "--fittings", "3k"});
+  EXPECT_EQ(own.line.line_options.fittings, FittingsMethod::three_k);
+  EXPECT_FALSE(own.line.line_options.friction.has_value());
+}
+
 TEST(CommandLineParse, RefusesWrongUseWithExitStatusTwo) {
   const struct {
     std::initializer_list<const char*> arguments;

@@ -121,8 +121,18 @@ struct LineCommands {
 };
 
 // The line commands' options after parsing: the target in US units, usage errors.
+// A line's methods are its own options', else those given before the command.
+void take_program_methods(LineOptions& options, CalculationMethods program) {
+  if (!options.friction && program.friction != FrictionMethod{})
+    options.friction = program.friction;
+  if (!options.fittings && program.fittings != FittingsMethod{})
+    options.fittings = program.fittings;
+}
+
 std::string take_line_command(CommandLine& line, const LineCommands& lines,
                               UnitSystem program_units) {
+  take_program_methods(line.line_options, line.record.methods);
+  take_program_methods(line.solve_options.line, line.record.methods);
   const bool recorded = !line.record.file.empty();
   if (lines.line.parsed()) {
     if (recorded) return "--record is not for lines";
