@@ -48,7 +48,10 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
         EXPECT_FALSE(lists_row(sections[i], name)) << name;
         continue;
       }
-      EXPECT_EQ(table_value(sections[i], name), rows[i].at(name)) << name;
+      // The sheet shows the default pressure that batch leaves empty, marked as the default.
+      const bool defaulted_pressure = name == "pressure_psia" && rows[i].at(name).empty();
+      EXPECT_EQ(table_value(sections[i], name), defaulted_pressure ? "14.7" : rows[i].at(name))
+          << name;
     }
     for (const OutputColumn& column : result_columns()) {
       if (column.name == "check") continue;
