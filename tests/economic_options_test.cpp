@@ -141,7 +141,8 @@ TEST(EconomicOptions, EachRefusalIsAUsageError) {
        "--pipe-cost " + bad_cost + ":3: installed_cost_per_ft must be 0 or more"},
       {{"--pipe-cost", bad_schedule},
        "--pipe-cost " + bad_schedule +
-           ":2: schedule must be a whole number from 1 to 32767, or empty for every schedule"},
+           ":2: schedule must be a whole number from 1 to 32767, a name of the standards (STD, XS, "
+           "XXS, 5S, 10S, 40S, 80S), or empty for every schedule"},
       {{"--pipe-cost", twice},
        "--pipe-cost " + twice + ":3: a size priced twice in the same schedule"},
       {{"--pipe-cost", empty}, "--pipe-cost " + empty + ": no row prices a size"},

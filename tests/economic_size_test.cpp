@@ -171,6 +171,25 @@ TEST(EconomicSizing, ACostFileThatSkipsSizesLeavesThemOutOfTheChoice) {
   EXPECT_EQ(least_cost_size(rows), "6");
 }
 
+TEST(EconomicSizing, ACostFileNamesTheSchedulesTheStandardsOnlyName) {
+  // Standard wall: 4 in at 50 a foot for STD alone, 6 in at 70 in every schedule.
+  const std::string path =
+      cost_file("nominal_size_in,schedule,installed_cost_per_ft\n4,std,50\n4,40,10\n6,,70\n");
+  SizeOptions options = economic(0, 0);
+  ASSERT_EQ(read_pipe_cost_file(path, UnitSystem::us, options.economics.pipe_costs), "");
+  const std::string csv =
+      "pipeline,fluid,schedule,length_ft,fluid_type,pressure_psia,flow,"
+      "flow_units\nCOOLING WATER,WATER,STD,1000,liquid,60,250,GPM\n";
+  std::map<std::string, std::string> installed;
+  for (const OutputRow& row : rows_of(run_size_on(csv, options).out)) {
+    EXPECT_EQ(row.at("schedule"), "STD");
+    installed[row.at("nominal_size_in")] = row.at("installed_cost");
+  }
+  EXPECT_EQ(installed["4"], "50000");
+  EXPECT_EQ(installed["6"], "70000");
+  EXPECT_EQ(installed["5"], "");
+}
+
 TEST(EconomicSizing, UnderSiTheCostsArePerMetreOfADn) {
   // 300 m of line: DN 80 at 60 a metre in every schedule is 18000, DN 100 at its schedule-40
   // row's 80 a metre 24000; DN 125 is not priced.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_methods.h"
 #include "model/si_units.h"
 #include "sizing/size_options.h"
 
@@ -15,6 +16,7 @@ struct ReportOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the sheet
+  CalculationMethods methods = {};     // of the passes, but where a case names its own
   EconomicOptions economics = {};      // with --economic, each case's cost chart
 };
 

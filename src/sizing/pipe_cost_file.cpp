@@ -12,6 +12,7 @@
 
 #include "formats/cell_text.h"
 #include "formats/csv_reader.h"
+#include "model/standard_pipes.h"
 
 namespace {
 
@@ -68,12 +69,22 @@ std::string row_error(const CsvReader& reader, const ColumnNames& names, const C
   if (!per_length || *per_length < 0) return std::string(names.cost) + " must be 0 or more";
   cost = {*size, {}, *per_length};
   if (columns.schedule == missing || reader.cell(columns.schedule).empty()) return {};
-  const std::optional<double> schedule = number_in(reader.cell(columns.schedule));
+  const std::string_view cell = reader.cell(columns.schedule);
+  const std::optional<double> schedule = number_in(cell);
   constexpr double largest_schedule = 32767;
-  if (!schedule || *schedule < 1 || *schedule > largest_schedule ||
-      *schedule != std::floor(*schedule))
-    return "schedule must be a whole number from 1 to 32767, or empty for every schedule";
-  cost.schedule = CellText(*schedule).view();
+  if (schedule && *schedule >= 1 && *schedule <= largest_schedule &&
+      *schedule == std::floor(*schedule)) {
+    cost.schedule = CellText(*schedule).view();
+    return {};
+  }
+  // A schedule the standards only name, as the sizes tried in it name it: "std" is STD.
+  const std::optional<int> named = schedule ? std::nullopt : pipe_schedule_named(cell);
+  if (named && pipe_schedules[static_cast<std::size_t>(*named)].number == 0) {
+    cost.schedule = pipe_schedules[static_cast<std::size_t>(*named)].name;
+    return {};
+  }
+  return "schedule must be a whole number from 1 to 32767, a name of the standards (STD, XS, "
+         "XXS, 5S, 10S, 40S, 80S), or empty for every schedule";
   return {};
 }
 

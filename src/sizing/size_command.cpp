@@ -41,6 +41,7 @@ void add_size_options(CLI::App& size, SizeOptions& options) {
   add_units_option(size, options.units,
                    "Columns and limits in US customary or SI units (default us)");
   add_economic_options(size, options.economics);
+  add_method_options(size, options.methods);
 }
 
 std::string take_size_options(const CLI::App& size, SizeOptions& options) {

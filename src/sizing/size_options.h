@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calculation_methods.h"
+
 #include "model/si_units.h"
 
 enum class SizeFormat { table, csv, jsonl };
@@ -40,5 +42,6 @@ struct SizeOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the output
+  CalculationMethods methods = {};     // of the passes, but where a case names its own
   EconomicOptions economics = {};
 };
