@@ -8,6 +8,7 @@
 #include "characters.h"
 #include "entry/key_codes.h"
 #include "formats/screen_text.h"
+#include "short_decimal.h"
 #include "utf8.h"
 
 namespace {
@@ -51,6 +52,7 @@ NumberRead read_number(std::string_view cell, double& value) {
     cell.remove_prefix(1);
     if (cell.starts_with('-')) return NumberRead::not_a_number;
   }
+  if (short_decimal_value(cell, value)) return NumberRead::taken;
   const char* const last = cell.data() + cell.size();
   const auto [end, error] = std::from_chars(cell.data(), last, value);
   if (end != last) return NumberRead::not_a_number;
