@@ -26,7 +26,3 @@ void write_csv_cell(TextOut& out, std::string_view text) {
   out.put_utf8(text);
   out.put('"');
 }
-
-void write_csv_number(TextOut& out, double value) {
-  if (std::isfinite(value)) out.put_number(value);
-}
