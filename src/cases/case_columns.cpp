@@ -116,22 +116,3 @@ bool is_flow(const InputColumn& column) {
 bool is_flow_units(const InputColumn& column) {
   return column.field != nullptr && column.field->variable == FieldVariable(&J::flow_units);
 }
-
-Text& field_text(const InputColumn& column) {
-  return job.*std::get<Text J::*>(column.field->variable);
-}
-
-double& field_real(const InputColumn& column) {
-  return job.*std::get<double J::*>(column.field->variable);
-}
-
-std::int16_t& field_count(const InputColumn& column) {
-  return job.*std::get<std::int16_t J::*>(column.field->variable);
-}
-
-double value_used(const InputColumn& column) {
-  if (column.batch_only != nullptr) return job.*column.batch_only;
-  if (column.kind == ColumnKind::real) return field_real(column);
-  const ColumnNote& note = column.note;
-  return job.*(note.dimension != nullptr ? note.dimension : column.field->number);
-}
