@@ -18,23 +18,23 @@ constexpr std::array<double, most_digits + 1> powers_of_ten = {
 bool short_decimal_value(std::string_view text, double& value) {
   const bool negative = text.starts_with('-');
   if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > most_digits + 1) return false;  // the digits and a point
   std::uint64_t whole = 0;
-  int digits = 0;
-  int decimals = -1;  // none before the point is seen
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      if (++digits > most_digits) return false;
-      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-      if (decimals >= 0) ++decimals;
-    } else if (c == '.' && decimals < 0 && digits > 0) {
-      decimals = 0;
-    } else {
+  std::size_t point = text.size();  // none
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned>(text[i] - '0');
+    if (digit <= 9) {
+      whole = whole * 10 + digit;
+    } else if (text[i] != '.' || point != text.size() || i == 0 || i + 1 == text.size()) {
       return false;
+    } else {
+      point = i;
     }
   }
-  if (digits == 0 || decimals == 0) return false;
+  const bool has_point = point != text.size();
+  if (text.size() - (has_point ? 1 : 0) > most_digits) return false;
   double magnitude = static_cast<double>(whole);
-  if (decimals > 0) magnitude /= powers_of_ten[static_cast<std::size_t>(decimals)];
+  if (has_point) magnitude /= powers_of_ten[text.size() - 1 - point];
   value = negative ? -magnitude : magnitude;
   return true;
 }
