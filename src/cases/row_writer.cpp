@@ -36,11 +36,9 @@ void RowWriter::finish() {
 }
 
 // The one place a text that is not the program's own is made safe for its format.
-void RowWriter::text_value(std::string_view value) {
+void RowWriter::safe_text_value(std::string_view value) {
   if (format_ == BatchFormat::csv) {
     write_csv_cell(out_, value);
-  } else if (value.empty()) {
-    out_.put("null");
   } else {
     write_json_string(out_, value);
   }

@@ -57,7 +57,12 @@ class RowWriter {
     if (format_ == BatchFormat::csv) return write_csv_number(out_, value);
     write_json_number(out_, value);
   }
-  void text_value(std::string_view value);
+  // An empty text, as a row's empty cells are, is nothing to make safe.
+  void text_value(std::string_view value) {
+    if (!value.empty()) return safe_text_value(value);
+    if (format_ == BatchFormat::jsonl) out_.put("null");
+  }
+  void safe_text_value(std::string_view value);
   void plain_text_value(std::string_view value) {
     if (format_ == BatchFormat::csv) return out_.put(value);
     if (value.empty()) return out_.put("null");
