@@ -217,25 +217,58 @@ constexpr std::array<bool, 256> ends_a_plain_run = [] {
 
 }  // namespace
 
-// Unquoted cells, each run of their own bytes taken in one pass up to the comma or line feed
-// that ends it; a quote, a carriage return or a blank line is left to feed(). Returns true when
-// a line feed ended the record.
+// Whole unquoted cells, from their start to the comma or line feed that ends them, viewed where
+// they lie in the chunk: most cells are. Stops before a run that ends otherwise (in a quote, a
+// carriage return or the chunk's end) and before a blank line.
+CsvReader::Fed CsvReader::take_whole_cells() {
+  const char* const chunk = chunk_.data();
+  const char* const end = chunk + chunk_used_;
+  const char* at = chunk + chunk_pos_;
+  std::size_t count = cell_count_;
+  State state = state_;
+  Fed fed = Fed::more;
+  for (;;) {
+    const char* stop = at;
+    while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
+    if (stop == end || (*stop != ',' && *stop != '\n')) break;
+    if (*stop == '\n' && stop == at && state == State::line_start) break;  // a blank line
+    const auto length = static_cast<std::size_t>(stop - at);
+    cells_[count++] = {at, length < csv_max_cell_bytes ? length : csv_max_cell_bytes};
+    at = stop + 1;
+    if (*stop == '\n') {
+      ++line_;
+      state = State::line_start;
+      fed = Fed::record;
+      break;
+    }
+    state = State::cell_start;
+    if (count == csv_max_cells) {
+      fail(CsvError::too_many_cells, line_);
+      fed = Fed::failed;
+      break;
+    }
+  }
+  cell_count_ = count;
+  chunk_pos_ = static_cast<std::size_t>(at - chunk);
+  state_ = state;
+  return fed;
+}
+
+// Unquoted cells: the whole ones viewed in the chunk, the bytes of the others taken in runs up to
+// the comma or line feed that ends them; a quote, a carriage return or a blank line is left to
+// feed(). Returns true when a line feed ended the record.
 bool CsvReader::take_plain_cells() {
   const char* const end = chunk_.data() + chunk_used_;
   for (;;) {
+    if (state_ != State::unquoted) {
+      const Fed fed = take_whole_cells();
+      if (fed != Fed::more) return fed == Fed::record;
+    }
     const char* const begin = chunk_.data() + chunk_pos_;
     const char* stop = begin;
     while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
     if (stop != begin) {
-      // A run from the cell's start to its comma or line feed is the whole cell.
-      const bool whole =
-          state_ != State::unquoted && stop != end && (*stop == ',' || *stop == '\n');
-      const auto length = static_cast<std::size_t>(stop - begin);
-      if (whole) {
-        whole_cell_ = {begin, length < csv_max_cell_bytes ? length : csv_max_cell_bytes};
-      } else {
-        append(begin, length);
-      }
+      append(begin, static_cast<std::size_t>(stop - begin));
       state_ = State::unquoted;
     }
     chunk_pos_ = static_cast<std::size_t>(stop - chunk_.data());
@@ -272,13 +305,8 @@ void CsvReader::append(const char* bytes, std::size_t count) {
 
 // more_follow: a comma ended the cell, so another cell must still fit.
 void CsvReader::end_cell(bool more_follow) {
-  if (whole_cell_.data() != nullptr) {
-    cells_[cell_count_++] = whole_cell_;
-    whole_cell_ = {};
-  } else {
-    cells_[cell_count_++] = {text_.data() + cell_begin_, text_used_ - cell_begin_};
-    cell_begin_ = text_used_;
-  }
+  cells_[cell_count_++] = {text_.data() + cell_begin_, text_used_ - cell_begin_};
+  cell_begin_ = text_used_;
   if (more_follow && cell_count_ == csv_max_cells) fail(CsvError::too_many_cells, line_);
 }
 

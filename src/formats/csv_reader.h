@@ -71,6 +71,7 @@ class CsvReader {
   Fed feed_outside_cr(char c);
   CsvStep finish_input();
   void take_comma();
+  Fed take_whole_cells();
   bool take_plain_cells();
   void append(const char* bytes, std::size_t count);
   void end_cell(bool more_follow);
@@ -97,7 +98,6 @@ class CsvReader {
   // text_, the cell being read from cell_begin_ to text_used_. Before the chunk is read into again,
   // the cells it holds are copied into text_.
   std::array<std::string_view, csv_max_cells> cells_{};
-  std::string_view whole_cell_;  // the current cell when it lies whole in the chunk
   std::array<char, csv_max_cells * csv_max_cell_bytes> text_{};
   std::size_t cell_count_ = 0;
   std::size_t text_used_ = 0;
