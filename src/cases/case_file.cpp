@@ -150,7 +150,9 @@ Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored) 
     if (row.header.columns[i] == nullptr) continue;
     const InputColumn& column = *row.header.columns[i];
     if (ignored != nullptr && ignored(column)) continue;
-    Text reason = take_cell(column, row.reader.cell(i), units);
+    const std::string_view cell = row.reader.cell(i);
+    if (cell.empty()) continue;  // it leaves the fresh program's value, as take_cell would
+    Text reason = take_cell(column, cell, units);
     if (!reason.empty()) return reason;
   }
   take_row_flow(units);
