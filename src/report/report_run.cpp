@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "cases/case_cells.h"
 #include "cases/case_file.h"
 #include "driver/pass_without_screens.h"
 #include "formats/write_failure.h"
 #include "job.h"
+#include "line/line_answer.h"
+#include "line/line_gathering.h"
 #include "report/report_document.h"
+#include "report/report_line_section.h"
 #include "report/report_section.h"
 #include "report/report_system_curve.h"
 #include "sizing/size_run.h"
@@ -15,22 +19,54 @@ namespace {
 
 constexpr std::size_t end_buffer_bytes = 16 * 1024;
 
-class ReportSections final : public CaseAnswers {
+// The quantity a solve found, as its row gives it.
+std::optional<SolvedCells> solved_cells_of(const CaseRow& row) {
+  const std::string_view quantity = line_cell(row, LineColumn::solved_for);
+  double value = 0;
+  if (quantity.empty() || !number_of_cell(line_cell(row, LineColumn::solved_value), value))
+    return std::nullopt;
+  return SolvedCells{quantity, value};
+}
+
+class ReportSections final : public LineGathering {
  public:
   explicit ReportSections(const ReportOptions& options)
       : options_(options),
         limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
-                options.units} {}
+                options.units},
+        lines_(options.units) {}
 
   void start(TextOut& out) override {
     write_document_start(out, options_.title.empty() ? default_report_title : options_.title);
   }
 
-  bool answer(const CaseRow& row, TextOut& out) override {
+ private:
+  // A file that names lines has a section per line, any other one per case.
+  bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
+                   bool overflowed, TextOut& out) override {
+    const CaseRow first{line.cells(0), header};
+    if (!header.line_cells[static_cast<std::size_t>(LineColumn::line)])
+      return answer_case(first, out);
+    LineOptions options;
+    options.units = options_.units;
+    const LinePlan plan = plan_line(line, header, options);
+    const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
+    if (refusal.empty())
+      return write_line(lines_, out, name, line, header, plan, options, {}, solved_cells_of(first));
+    write_refused_line(lines_, out, name, line, header, plan.units, refusal.view());
+    return false;
+  }
+
+  bool answer_case(const CaseRow& row, TextOut& out) {
     const CellsByColumn cells = cells_by_column(row);
     const std::optional<std::size_t> time_cell = row.header.time_cell;
-    const CaseSheet sheet = {++case_number_, cells,
-                             time_cell ? row.reader.cell(*time_cell) : std::string_view(), units_};
+    const std::optional<SolvedCells> solved = solved_cells_of(row);
+    const CaseSheet sheet = {++case_number_,
+                             cells,
+                             time_cell ? row.cells[*time_cell] : std::string_view(),
+                             units_,
+                             solved ? solved->quantity : std::string_view(),
+                             solved ? solved->value : 0};
     Text reason = take_case_row(row, units_);
     case_cells_ = job;
     PassResults results;
@@ -50,13 +86,13 @@ class ReportSections final : public CaseAnswers {
     return true;
   }
 
- private:
   const ReportOptions& options_;
   const SizeOptions limits_;  // the sizing of the size charts
   long case_number_ = 0;
   CaseUnits units_;          // of the case's row
   JobVariables case_cells_;  // the case's cells taken, before its pass
   JobVariables design_;      // the case's own pass
+  LineSection lines_;
 };
 
 // The method and the document's end after the last section, unless the input was unusable.

@@ -214,6 +214,22 @@ CurveUnits curve_units(const CaseUnits& units) {
   return {choice == nullptr ? std::string_view() : choice->name, 1, units.system};
 }
 
+// "Solved for flow: 458.161 GPM", in the row's units.
+void write_solved(TextOut& out, const CaseSheet& sheet) {
+  const bool flow = sheet.solved_for == "flow";
+  out.put("<p class=\"solved\">");
+  out.put(flow ? "Solved for flow: " : "Solved for inlet pressure: ");
+  write_display_number(out, sheet.solved_value);
+  out.put(' ');
+  if (flow) {
+    const UsedInputCell unit(*input_column_named("flow_units"), sheet.units);
+    if (unit.value().kind == CellValue::Kind::text) write_html_text(out, unit.value().text);
+  } else {
+    out.put(sheet.units.system == UnitSystem::si ? "kPa" : "psia");
+  }
+  out.put("</p>");
+}
+
 }  // namespace
 
 void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePictures& pictures) {
@@ -222,6 +238,7 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   const Utf8Text fluid(job.fluid_id);
   write_heading(out, sheet, {project.view(), pipeline.view(), fluid.view()});
   const UnitSystem system = sheet.units.system;
+  if (!sheet.solved_for.empty()) write_solved(out, sheet);
   const PassOutcome outcome = outcome_of(job, system);
   out.put("<div class=\"tables\"><div>");
   write_used_inputs(out, sheet);
