@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 // Capacity of one record. A case row holds at most one cell per known column, each a short text
@@ -48,6 +49,8 @@ class CsvReader {
   using BeforeWaiting = void (*)(void* context);
   void call_before_waiting(BeforeWaiting call, void* context);
   std::size_t cell_count() const { return cell_count_; }
+  // The current record's cells, valid until the next call of next().
+  std::span<const std::string_view> cells() const { return {cells_.data(), cell_count_}; }
   std::string_view cell(std::size_t index) const {
     if (index >= cell_count_) return {};
     return cells_[index];
