@@ -24,6 +24,7 @@ void Text::truncate(int n) {
 Text& Text::operator+=(std::string_view s) {
   const auto room = static_cast<std::size_t>(capacity - length_);
   const std::size_t count = s.size() < room ? s.size() : room;
+  if (count == 0) return *this;  // an empty view may hold no pointer, which memmove may not take
   std::memmove(chars_ + length_, s.data(), count);
   length_ += static_cast<int>(count);
   return *this;
