@@ -1,5 +1,6 @@
 #include "cases/used_input_cell.h"
 
+#include "model/standard_pipes.h"
 #include "model/unit_choices.h"
 
 namespace {
@@ -19,6 +20,12 @@ bool is_a_size_without_dn(const InputColumn& column, const CaseUnits& units) {
          job.nominal_size_is_outside_diameter;
 }
 
+bool is_a_default_left_empty(const InputColumn& column, StatedDefault stated_default) {
+  return stated_default == StatedDefault::left_empty && column.note.default_is_written_empty &&
+         column.field != nullptr && column.field->source != nullptr &&
+         job.fluid_derivation.*column.field->source == PropertySource::default_value;
+}
+
 // The number a column's pass used, in the units of the row.
 double number_used(const InputColumn& column, const CaseUnits& units) {
   const double us_value = value_used(column);
@@ -36,7 +43,8 @@ std::string_view choice_name(const InputColumn& column, const CaseUnits& units) 
 
 }  // namespace
 
-UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) {
+UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units,
+                             StatedDefault stated_default) {
   switch (column.kind) {
     case ColumnKind::text:
       text_.emplace(field_text(column));
@@ -48,10 +56,26 @@ UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) 
     case ColumnKind::pump_efficiency:
       if (column.note.zero_is_not_given && value_used(column) == 0) return;
       if (is_a_size_without_dn(column, units)) return;
+      if (is_a_default_left_empty(column, stated_default)) return;
       value_ = number(number_used(column, units));
       return;
     case ColumnKind::count:
-      value_ = number(field_count(column));
+    case ColumnKind::batch_count:
+      value_ = number(count_of(column));
+      return;
+    case ColumnKind::schedule:
+      // A schedule the standards name only has its name; the rest keep their numbers.
+      if (job.pipe_schedule == 0 && job.standard_schedule >= 0) {
+        value_ = text(pipe_schedules[static_cast<std::size_t>(job.standard_schedule)].name, true);
+        return;
+      }
+      value_ = number(job.pipe_schedule);
+      return;
+    case ColumnKind::friction_method:
+      value_ = text(word_of(job.friction_method), true);
+      return;
+    case ColumnKind::fittings_method:
+      value_ = text(word_of(job.fittings_method), true);
       return;
     case ColumnKind::choice:
       value_ = text(choice_name(column, units), true);  // a name of the choice tables

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cases/used_input_cell.h"
 #include "formats/cell_text.h"
 #include "formats/safe_text.h"
 #include "formats/utf8_text.h"
 #include "model/quantities.h"
 #include "sizing/size_columns.h"
+#include "sizing/size_limits.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ constexpr std::array<TableColumn, size_table_column_count> table_columns = {{
     {"pressure_loss_per_100_ft_psi",
      {"Loss/100ft", {}, 0},
      {"Loss/100m", {}, 0},
+     Quantity::loss_per_length},
+    {"judged_loss_per_100_ft_psi",
+     {"Judged/100ft", {}, 0},
+     {"Judged/100m", {}, 0},
      Quantity::loss_per_length},
     {"outlet_pressure_psia", {"Outlet P", {}, 0}, {"Outlet P", {}, 0}, Quantity::absolute_pressure},
     {"status", {"Check", "", as_text}, {"Check", "", as_text}},
@@ -99,10 +105,16 @@ std::string figure(double value, int decimals) {
 // The number an input column's pass used, a count too, in the units of the system; a nominal
 // size stays in inches for its DN and NPS.
 double input_number(const InputColumn& column, int decimals, UnitSystem system) {
-  const double us_value =
-      column.kind == ColumnKind::count ? field_count(column) : value_used(column);
+  const double us_value = column.kind == ColumnKind::count ? count_of(column) : value_used(column);
   if (system == UnitSystem::us || decimals == dn_and_nps) return us_value;
   return to_si(conversion_of(column.note), us_value);
+}
+
+// The schedule tried, by its number or, for one the standards only name, its name.
+std::string schedule_text() {
+  const CellValue schedule = UsedInputCell(*input_column_named("schedule")).value();
+  if (schedule.kind == CellValue::Kind::text) return std::string(schedule.text);
+  return figure(schedule.number, 0);
 }
 
 std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, bool meets,
@@ -111,9 +123,15 @@ std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, b
   const int decimals = labels_of(table_columns[table_index], system).decimals;
   switch (column.cell) {
     case SizeCell::input:
+      if (column.input->kind == ColumnKind::schedule) return schedule_text();
       return figure(input_number(*column.input, decimals, system), decimals);
     case SizeCell::result: {
       const CellValue value = value_in(*column.result, outcome, system);
+      if (value.kind != CellValue::Kind::number) return std::string(empty_figure);
+      return figure(value.number, decimals);
+    }
+    case SizeCell::judged_loss: {
+      const CellValue value = judged_loss_in(outcome, system);
       if (value.kind != CellValue::Kind::number) return std::string(empty_figure);
       return figure(value.number, decimals);
     }
