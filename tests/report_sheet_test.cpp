@@ -14,6 +14,7 @@
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
+#include "support/sheet_values.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(rows[i].at("pipeline"));
     for (const InputColumn& column : input_columns())
-      EXPECT_EQ(table_value(sections[i], std::string(column.note.name)),
-                rows[i].at(std::string(column.note.name)))
-          << column.note.name;
+      expect_sheet_value(sections[i], std::string(column.note.name),
+                         rows[i].at(std::string(column.note.name)));
     for (const OutputColumn& column : result_columns()) {
       if (column.name == "check") continue;
       EXPECT_EQ(table_value(sections[i], std::string(column.name)),
@@ -52,8 +52,10 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
           << column.name;
     }
   }
-  EXPECT_NE(sections[0].find("<p class=\"check ok\">No check applies.</p>"), std::string::npos);
-  EXPECT_NE(sections[1].find("<p class=\"check caution\">" + rows[1].at("check") + "</p>"),
+  EXPECT_NE(sections[0].find("<p class=\"check ok\"><b>Pass.</b> Every check passes.</p>"),
+            std::string::npos);
+  EXPECT_NE(sections[1].find("<p class=\"check caution\"><b>Caution.</b> " + rows[1].at("check") +
+                             "</p>"),
             std::string::npos)
       << sections[1];
   EXPECT_EQ(rows[1].at("status"), "caution");
@@ -179,11 +181,6 @@ TEST(ReportSheet, AGasCurveStartsAtTheInletPressureAndStopsWhereTheLineChokes) {
 namespace {
 
 // The mark of an input's row: its text, or empty for none.
-std::string mark_of(const std::string& section, const std::string& column) {
-  const std::string row = between(section, "<td><code>" + column + "</code></td>", "</tr>");
-  return between(row, "<span class=\"mark", "</span>");
-}
-
 TEST(ReportSheet, InputsAreMarkedByWhereTheirValuesCameFrom) {
   const std::string html = run_report_on(
                                "pipeline,nominal_size_in,length_ft,fluid_type,pressure_psia,"
@@ -246,7 +243,10 @@ TEST(ReportSheet, ARecordRowShowsItsTimeAndMarksNothing) {
   EXPECT_EQ(report.status, batch_all_ok) << report.errors;
   const std::vector<std::string> sections = sections_of(report.out);
   ASSERT_EQ(sections.size(), 1u);
-  EXPECT_NE(sections[0].find("<dt>Time</dt><dd>2026-12-22T05:11:48+01:00</dd>"), std::string::npos);
+  EXPECT_NE(sections[0].find("<span class=\"time\">recorded 2026-12-22T05:11:48+01:00</span>"),
+            std::string::npos);
+  EXPECT_NE(sections[0].find("<span class=\"label\">Date</span><span class=\"field\">2026-12-22<"),
+            std::string::npos);
   EXPECT_EQ(sections[0].find("class=\"mark"), std::string::npos);
   EXPECT_EQ(count_of(sections[0], "<th>from</th>"), 0u);
   // The same figures as the case itself.

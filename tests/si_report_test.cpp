@@ -13,6 +13,7 @@
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
+#include "support/sheet_values.h"
 #include "support/size_in_memory.h"
 
 namespace {
@@ -46,20 +47,15 @@ TEST(SiReport, TheTablesHoldTheSiBatchFiguresInTheirSiColumns) {
     SCOPED_TRACE(rows[i].at("pipeline"));
     for (const auto& [column, value] : rows[i]) {
       if (column == "check" || column == "status" || column == "message") continue;
-      EXPECT_EQ(table_value(sections[i], column), value) << column;
+      expect_sheet_value(sections[i], column, value);
     }
   }
-  EXPECT_NE(sections[0].find("<td><code>length_m</code></td>"), std::string::npos);
-  EXPECT_EQ(sections[0].find("<code>length_ft</code>"), std::string::npos);
-  EXPECT_NE(sections[0].find("at most 4.57 m/s (15 ft/s)"), std::string::npos);
+  EXPECT_NE(sections[0].find("<tr data-column=\"length_m\">"), std::string::npos);
+  EXPECT_EQ(sections[0].find("data-column=\"length_ft\""), std::string::npos);
+  EXPECT_NE(sections[0].find("<td class=\"num\">4.572 m/s</td>"), std::string::npos);
 }
 
 // The mark of an input's row: its text, or empty for none.
-std::string mark_of(const std::string& section, const std::string& column) {
-  const std::string row = between(section, "<td><code>" + column + "</code></td>", "</tr>");
-  return between(row, "<span class=\"mark", "</span>");
-}
-
 TEST(SiReport, AnSiCellIsGivenAsItsUsValueIsAndAnEmptyOneADefault) {
   const std::vector<std::string> sections =
       sections_of(si_report_of(columns + "\n" + water + "\n"));
@@ -79,7 +75,7 @@ TEST(SiReport, AManualPipeOfNoNominalSizeHasNoDn) {
       "MANUAL,60.3,3.9,100,liquid,10,m3/h\n";
   const std::vector<std::string> sections = sections_of(si_report_of(csv));
   ASSERT_EQ(sections.size(), 1u);
-  const std::string row = between(sections[0], "<td><code>nominal_size_dn</code></td>", "</tr>");
+  const std::string row = between(sections[0], "<tr data-column=\"nominal_size_dn\">", "</tr>");
   EXPECT_NE(row.find("<td class=\"none\">"), std::string::npos) << row;
   EXPECT_EQ(row.find("data-value"), std::string::npos) << row;
   EXPECT_EQ(si_batch_rows(csv).at(0).at("nominal_size_dn"), "");

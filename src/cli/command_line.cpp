@@ -208,6 +208,25 @@ bool help_asked(const CLI::App& app) {
          });
 }
 
+// The fields of the sheet's title block.
+void add_title_block_options(CLI::App* report, TitleFields& fields) {
+  const struct {
+    const char* name;
+    std::string TitleFields::*field;
+    const char* help;
+  } options[] = {
+      {"--document", &TitleFields::document, "The document number of the title block"},
+      {"--revision", &TitleFields::revision, "The revision of the title block"},
+      {"--date", &TitleFields::date,
+       "The date of the title block (default a record's time, else SOURCE_DATE_EPOCH, else today)"},
+      {"--prepared-by", &TitleFields::prepared_by, "Who prepared the calculation"},
+      {"--checked-by", &TitleFields::checked_by, "Who checked it"},
+      {"--approved-by", &TitleFields::approved_by, "Who approved it"},
+  };
+  for (const auto& option : options)
+    report->add_option(option.name, fields.*option.field, option.help)->type_name("TEXT");
+}
+
 }  // namespace
 
 CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -276,6 +295,13 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   report->fallthrough();
   CLI::Option* title =
       report->add_option("--title", line.report.title, "The document's title")->type_name("TEXT");
+  add_title_block_options(report, line.report.title_block);
+  report
+      ->add_option("--paper", line.report.paper,
+                   "The paper the pages are laid out for (default letter)")
+      ->type_name("letter|a4")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, Paper>{{"letter", Paper::letter}, {"a4", Paper::a4}}));
   LimitOptions report_limits;
   add_limit_options(report, report_limits, report_limit_texts);
   CLI::Option* report_units = add_units_option(

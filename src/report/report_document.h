@@ -5,11 +5,24 @@
 
 #include "formats/text_out.h"
 #include "model/si_units.h"
+#include "report/report_title_block.h"
 
 constexpr std::string_view default_report_title = "kalvor calculation sheet";
 
-// The document's head and the start of its body, titled.
-void write_document_start(TextOut& out, std::string_view title);
+enum class Paper { letter, a4 };
+
+// What the pages that belong to no one case carry: the title, the paper and the title block of
+// the project and the document.
+struct DocumentFrame {
+  std::string_view title;
+  Paper paper;
+  const TitleFields& fields;
+  std::string_view date;
+  std::string_view project;
+};
+
+// The document's head and its first page, titled.
+void write_document_start(TextOut& out, const DocumentFrame& frame);
 // The method section and the document's end; under SI the method tells how the sheet's figures
 // come from the calculation's US ones.
-void write_document_end(TextOut& out, UnitSystem system = UnitSystem::us);
+void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system);

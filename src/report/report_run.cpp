@@ -20,19 +20,26 @@ class ReportSections final : public CaseAnswers {
   explicit ReportSections(const ReportOptions& options)
       : options_(options),
         limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
-                options.units} {}
+                options.units},
+        day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date) {}
 
-  void start(TextOut& out) override {
-    write_document_start(out, options_.title.empty() ? default_report_title : options_.title);
+  void start(TextOut& out) override { write_document_start(out, frame()); }
+
+  // The pages of no one case carry the first case's project.
+  DocumentFrame frame() const {
+    return {options_.title.empty() ? default_report_title : options_.title, options_.paper,
+            options_.title_block, day_, project_};
   }
 
   bool answer(const CaseRow& row, TextOut& out) override {
     const CellsByColumn cells = cells_by_column(row);
     const std::optional<std::size_t> time_cell = row.header.time_cell;
-    const CaseSheet sheet = {++case_number_, cells,
-                             time_cell ? row.reader.cell(*time_cell) : std::string_view(), units_};
+    const std::string_view time = time_cell ? row.reader.cell(*time_cell) : std::string_view();
+    const CaseSheet sheet = {++case_number_,       cells,        time, units_,
+                             options_.title_block, date_of(time)};
     Text reason = take_case_row(row, units_);
     case_cells_ = job;
+    if (case_number_ == 1) project_ = cells[index_of(*input_column_named("project"))];
     PassResults results;
     if (reason.empty())
       reason = run_pass_without_screens(pipe_source_of_case(), options_.units, &results);
@@ -51,20 +58,31 @@ class ReportSections final : public CaseAnswers {
   }
 
  private:
+  // The date given, else a record row's day, else the day of the run.
+  std::string_view date_of(std::string_view time) const {
+    constexpr std::size_t day_length = 10;  // YYYY-MM-DD
+    if (options_.title_block.date.empty() && time.size() >= day_length)
+      return time.substr(0, day_length);
+    return day_;
+  }
+
   const ReportOptions& options_;
   const SizeOptions limits_;  // the sizing of the size charts
   long case_number_ = 0;
   CaseUnits units_;          // of the case's row
   JobVariables case_cells_;  // the case's cells taken, before its pass
   JobVariables design_;      // the case's own pass
+  const std::string day_;
+  std::string project_;  // the first case's, as given
 };
 
 // The method and the document's end after the last section, unless the input was unusable.
-int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem system) {
+int finish_document(int status, std::FILE* out, std::FILE* errors, const ReportSections& sections,
+                    UnitSystem system) {
   if (status == batch_bad_input) return status;
   std::array<char, end_buffer_bytes> buffer;
   TextOut end(buffer, out);
-  write_document_end(end, system);
+  write_document_end(end, sections.frame(), system);
   if (end.flush()) return status;
   report_write_failure(errors, end.write_errno());
   return batch_bad_input;
@@ -76,12 +94,12 @@ int run_report(std::FILE* in, std::string_view input_name, std::FILE* out, std::
                const ReportOptions& options) {
   ReportSections sections(options);
   return finish_document(run_case_file(in, input_name, out, errors, sections, options.units), out,
-                         errors, options.units);
+                         errors, sections, options.units);
 }
 
 int run_report_file(std::string_view path, std::FILE* out, std::FILE* errors,
                     const ReportOptions& options) {
   ReportSections sections(options);
   return finish_document(run_case_path(path, out, errors, sections, options.units), out, errors,
-                         options.units);
+                         sections, options.units);
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "model/si_units.h"
+#include "report/report_document.h"
+#include "report/report_title_block.h"
 
 // The limits in US units whatever the units of the sheet.
 struct ReportOptions {
@@ -14,6 +16,8 @@ struct ReportOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the sheet
+  Paper paper = Paper::letter;
+  TitleFields title_block;
 };
 
 // Reads the header and the rows from in and writes the document to out; bad input is reported and

@@ -1,7 +1,7 @@
 #pragma once
-// One case's section of a calculation sheet: its heading, the inputs as the pass used them, the
-// results with the checks' line at its level, the verdicts of the checks and the pictures; or,
-// for a refused case, the inputs as given and the refusal.
+// One case's section of a calculation sheet: its title block and heading on every page, the design
+// basis as the pass used it, the fittings, the results by group, every check that judges the case
+// and the pictures; or, for a refused case, the inputs as given and the refusal.
 #include <string_view>
 
 #include "cases/case_file.h"
@@ -10,12 +10,15 @@
 #include "formats/text_out.h"
 #include "report/report_size_chart.h"
 #include "report/report_system_curve.h"
+#include "report/report_title_block.h"
 
 struct CaseSheet {
   long number;  // 1-based
   const CellsByColumn& cells;
   std::string_view time;   // a record row's; empty for a case row
   const CaseUnits& units;  // of the case's row, which the sheet's columns and pictures are in
+  const TitleFields& fields;
+  std::string_view date;  // of the title block
 };
 
 // The pictures of a computed case.

@@ -18,12 +18,15 @@ const std::string columns =
     "project,pipeline,nominal_size_in,length_ft,gate_valves,standard_elbows,fluid_type,"
     "pressure_psia,density_lb_ft3,flow,flow_units,elevation_change_ft";
 // Water with a lift of 30 ft; air that loses 15 % of its inlet pressure, a caution; a size the
-// pipe table lacks.
-const std::vector<std::string> pipelines = {"WATER 2 IN", "AIR 2.5 IN", "NO SUCH PIPE"};
+// pipe table lacks; saturated steam with valves and elbows.
+const std::vector<std::string> pipelines = {"WATER 2 IN", "AIR 2.5 IN", "NO SUCH PIPE",
+                                            "STEAM 4 IN"};
 const std::string cases = columns + "\n" +
                           "UNIT 7,WATER 2 IN,2,1000,2,4,liquid,,,100,GPM,30\n"
                           "UNIT 7,AIR 2.5 IN,2.5,400,,,gas,60,0.3,700,SCFM,\n"
-                          "UNIT 7,NO SUCH PIPE,3.3,400,,,gas,60,0.3,700,SCFM,\n";
+                          "UNIT 7,NO SUCH PIPE,3.3,400,,,gas,60,0.3,700,SCFM,\n"
+                          "UNIT 7,STEAM 4 IN,4,300,2,4,steam,150,,5000,LB/HR,\n";
+constexpr std::size_t refused_case = 2;
 
 bool installed(const std::string& program) {
   return run_process({"sh", "-c", "command -v " + program}).exit_status == 0;
@@ -60,12 +63,12 @@ class ReportBrowser : public ::testing::Test {
   std::string sheet;
 };
 
-TEST_F(ReportBrowser, TheDomHasThreeSectionsACurveThatFollowsTheHeadsAndAMarkPerSize) {
+TEST_F(ReportBrowser, TheDomHasASectionPerCaseACurveThatFollowsTheHeadsAndAMarkPerSize) {
   const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + sheet}));
   ASSERT_EQ(dom.exit_status, 0) << dom.err;
   const std::vector<std::string> sections = sections_of(dom.out);
-  ASSERT_EQ(sections.size(), 3u) << dom.out.substr(0, 2000);
-  for (std::size_t i = 0; i < 3; ++i)
+  ASSERT_EQ(sections.size(), pipelines.size()) << dom.out.substr(0, 2000);
+  for (std::size_t i = 0; i < pipelines.size(); ++i)
     EXPECT_NE(sections[i].find(pipelines[i]), std::string::npos) << i;
   const std::vector<PicturePoint> points = curve_points(sections[0]);
   ASSERT_EQ(points.size(), 31u);
@@ -83,7 +86,7 @@ TEST_F(ReportBrowser, TheDomHasThreeSectionsACurveThatFollowsTheHeadsAndAMarkPer
     heads.push_back(std::stod(row.at("total_head_ft")));
   }
   expect_points_follow(points, flows, heads);
-  EXPECT_EQ(sections[2].find("<svg"), std::string::npos) << "no pictures for a refusal";
+  EXPECT_EQ(sections[refused_case].find("<svg"), std::string::npos) << "no pictures for a refusal";
 
   // One mark of the size chart for each size that `kalvor size` computes for the case.
   for (std::size_t i = 0; i < 2; ++i) {
@@ -100,25 +103,82 @@ TEST_F(ReportBrowser, TheDomHasThreeSectionsACurveThatFollowsTheHeadsAndAMarkPer
   }
 }
 
-TEST_F(ReportBrowser, AScreenshotAndAPdfWithEachCaseOnItsOwnPage) {
-  if (!installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+TEST_F(ReportBrowser, AScreenshotOfTheSheet) {
   const std::string png = dir.path("sheet.png");
   const ProcessResult shot = run_process(
       chromium(dir, {"--window-size=1000,1400", "--screenshot=" + png, "file://" + sheet}));
   ASSERT_EQ(shot.exit_status, 0) << shot.err;
   EXPECT_TRUE(dir.read("sheet.png").starts_with("\x89PNG\r\n")) << shot.err;
+}
 
-  const std::string pdf = dir.path("sheet.pdf");
-  const ProcessResult print = run_process(
-      chromium(dir, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + sheet}));
-  ASSERT_EQ(print.exit_status, 0) << print.err;
-  for (std::size_t page = 1; page <= pipelines.size(); ++page) {
-    const std::string number = std::to_string(page);
-    const ProcessResult text = run_process({"pdftotext", "-f", number, "-l", number, pdf, "-"});
+// The pages of a PDF as pdftotext reads them, split at its form feeds.
+std::vector<std::string> pages_of(const std::string& text) {
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t feed = text.find('\f'); feed != std::string::npos;
+       feed = text.find('\f', start)) {
+    pages.push_back(text.substr(start, feed - start));
+    start = feed + 1;
+  }
+  return pages;
+}
+
+std::string heading_of(std::size_t case_index) {
+  return "Case " + std::to_string(case_index + 1) + ": " + pipelines[case_index];
+}
+
+// On each paper the front page comes first and the method last; every page between holds one
+// case's heading and no other's, a case takes at most two pages and they hold all of its tables
+// and pictures, and the page margin numbers every page of the whole.
+TEST_F(ReportBrowser, EachCaseTakesAtMostTwoPagesOfItsOwnOnLetterAndA4) {
+  if (!installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const std::string paper : {"letter", "a4"}) {
+    SCOPED_TRACE(paper);
+    const ProcessResult report =
+        run_process({KALVOR_BINARY, "report", "--paper", paper, "--title", "Unit 7 lines",
+                     "--document", "CALC-7", dir.path("cases.csv")});
+    const std::string html = dir.write("sheet-" + paper + ".html", report.out);
+    const std::string pdf = dir.path("sheet-" + paper + ".pdf");
+    const ProcessResult print = run_process(
+        chromium(dir, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + html}));
+    ASSERT_EQ(print.exit_status, 0) << print.err;
+    const ProcessResult text = run_process({"pdftotext", "-layout", pdf, "-"});
     ASSERT_EQ(text.exit_status, 0) << text.err;
-    for (std::size_t i = 0; i < pipelines.size(); ++i)
-      EXPECT_EQ(text.out.find(pipelines[i]) != std::string::npos, i + 1 == page)
-          << pipelines[i] << " on page " << page;
+    const std::vector<std::string> pages = pages_of(text.out);
+    ASSERT_GE(pages.size(), pipelines.size() + 2);
+    EXPECT_NE(pages.front().find("Unit 7 lines"), std::string::npos);
+    EXPECT_NE(pages.back().find("Method"), std::string::npos);
+    std::vector<std::string> text_of_case(pipelines.size());
+    std::vector<int> pages_of_case(pipelines.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      const std::string& on_page = pages[page];
+      EXPECT_NE(
+          on_page.find("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())),
+          std::string::npos)
+          << page;
+      EXPECT_NE(on_page.find("CALC-7"), std::string::npos) << page;
+      if (page == 0 || on_page.find("Method") != std::string::npos) continue;
+      int headings = 0;
+      for (std::size_t i = 0; i < pipelines.size(); ++i) {
+        if (on_page.find(heading_of(i)) == std::string::npos) continue;
+        ++headings;
+        ++pages_of_case[i];
+        text_of_case[i] += on_page;
+      }
+      EXPECT_EQ(headings, 1) << "page " << page + 1 << ":\n" << on_page;
+    }
+    for (std::size_t i = 0; i < pipelines.size(); ++i) {
+      SCOPED_TRACE(pipelines[i]);
+      EXPECT_GE(pages_of_case[i], 1);
+      EXPECT_LE(pages_of_case[i], 2);
+      const std::vector<std::string> parts =
+          i == refused_case
+              ? std::vector<std::string>{"Refused", "Inputs as given"}
+              : std::vector<std::string>{"Design basis", "Fittings",     "Results",
+                                         "Checks",       "System curve", "Size chart"};
+      for (const std::string& part : parts)
+        EXPECT_NE(text_of_case[i].find(part), std::string::npos) << part;
+    }
   }
 }
 

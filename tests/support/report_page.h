@@ -14,6 +14,9 @@ std::vector<std::string> sections_of(const std::string& html);
 // the page has it), or empty for nothing. A row the section lacks fails the test.
 std::string table_value(const std::string& section, const std::string& column);
 
+// The mark of an input's row, from after "<span class=\"mark" to its end; empty for none.
+std::string mark_of(const std::string& section, const std::string& column);
+
 struct PicturePoint {
   double x;
   double y;

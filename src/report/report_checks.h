@@ -1,0 +1,8 @@
+#pragma once
+// The list of checks on a case's sheet: every rule of the check lines that judges the case, with
+// what it asks in the sheet's words, the case's value, the limit and the verdict.
+#include "formats/text_out.h"
+#include "model/check_rules.h"
+#include "model/si_units.h"
+
+void write_check_list(TextOut& out, const CheckSubject& subject, UnitSystem system);
