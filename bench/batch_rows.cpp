@@ -45,5 +45,5 @@ int main() {
   std::printf("batch: %ld rows in %.2f s, %.0f rows/s; peak resident memory %.1f MB\n", row_count,
               seconds.count(), row_count / seconds.count(), usage.ru_maxrss / 1024.0);
   // The mix's last row is a size and schedule the table lacks.
-  return status == batch_some_refused ? 0 : 1;
+  return status == exit_some_refused ? 0 : 1;
 }

@@ -61,5 +61,5 @@ int main() {
   std::printf("report: %.0f bytes per case from the first 1000 to the next\n",
               (two_thousand.bytes - thousand.bytes) / 1000.0);
   // The fifth row is a size and schedule the table lacks.
-  return thousand.status == batch_some_refused && two_thousand.status == batch_some_refused ? 0 : 1;
+  return thousand.status == exit_some_refused && two_thousand.status == exit_some_refused ? 0 : 1;
 }

@@ -118,8 +118,8 @@ int main() {
   std::printf("size: %ld size rows, %.0f size rows/s, %.0f %% of batch's rows/s\n",
               size_timing.rows, size_rate, 100 * size_rate / batch_rate);
   // Both refuse the fifth kind: batch for its size and schedule, size for its density.
-  const bool as_expected = sizing.status == batch_all_ok && computing.status == batch_all_ok &&
-                           batch_timing.status == batch_some_refused &&
-                           size_timing.status == batch_some_refused;
+  const bool as_expected =
+      sizing.status == exit_all_computed && computing.status == exit_all_computed &&
+      batch_timing.status == exit_some_refused && size_timing.status == exit_some_refused;
   return as_expected ? 0 : 1;
 }

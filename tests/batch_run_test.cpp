@@ -30,7 +30,7 @@ const std::string water_cells = "2,1000,1,100,1";
 
 TEST(BatchRun, WaterRowGetsTheDefaultsTheTableDimensionsAndTheResults) {
   const BatchOutcome run = run_batch_on(water_columns + "\n" + water_cells + "\n");
-  EXPECT_EQ(run.status, batch_all_ok);
+  EXPECT_EQ(run.status, exit_all_computed);
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 1u);
   const OutputRow& row = rows[0];
@@ -77,7 +77,7 @@ TEST(BatchRun, WaterRowGetsTheDefaultsTheTableDimensionsAndTheResults) {
 TEST(BatchRun, ElevationAndPumpEfficiencyGiveThePumpDuty) {
   const BatchOutcome run = run_batch_on(water_columns + ",elevation_change_ft,pump_efficiency\n" +
                                         water_cells + ",50,0.5\n");
-  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  ASSERT_EQ(run.status, exit_all_computed) << run.out;
   const OutputRow row = rows_of(run.out).at(0);
   EXPECT_EQ(row.at("static_head_ft"), "50");
   EXPECT_NEAR(number(row, "total_head_ft"), 171.3717 + 50, 5e-5);
@@ -105,7 +105,7 @@ TEST(BatchRun, NumbersAreReadInEveryDecimalForm) {
   for (const auto& c : cases) {
     const BatchOutcome run =
         run_batch_on(water_columns + ",elevation_change_ft\n" + water_cells + "," + c.cell + "\n");
-    ASSERT_EQ(run.status, batch_all_ok) << c.cell << run.out;
+    ASSERT_EQ(run.status, exit_all_computed) << c.cell << run.out;
     EXPECT_EQ(rows_of(run.out).at(0).at("elevation_change_ft"), c.used) << c.cell;
   }
 }
@@ -114,7 +114,7 @@ TEST(BatchRun, ManualPipeTakesItsDimensionsAndNoTableDefaults) {
   const BatchOutcome run = run_batch_on(
       "outside_diameter_in,inside_diameter_in,length_ft,fluid_type,flow,flow_units\n"
       "4.5,4.0,100,liquid,100,gpm\n");
-  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  ASSERT_EQ(run.status, exit_all_computed) << run.out;
   const OutputRow row = rows_of(run.out).at(0);
   EXPECT_EQ(row.at("wall_in"), "0.25");
   EXPECT_EQ(row.at("roughness_ft"), "0") << "a smooth pipe, as on the manual path";
@@ -132,7 +132,7 @@ TEST(BatchRun, ARowComesOutAsItDoesAlone) {
   const std::string water = ",,,,," + water_cells + "\n";
   const BatchOutcome alone = run_batch_on(header + water);
   const BatchOutcome after_gas = run_batch_on(header + gas + water);
-  ASSERT_EQ(after_gas.status, batch_all_ok) << after_gas.out;
+  ASSERT_EQ(after_gas.status, exit_all_computed) << after_gas.out;
   const std::vector<OutputRow> rows = rows_of(after_gas.out);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], rows_of(alone.out).at(0));
@@ -142,7 +142,7 @@ TEST(BatchRun, TextsAreCapitalisedAndUnitNamesTakenInAnyCase) {
   const BatchOutcome run = run_batch_on(
       "project,fluid,nominal_size_in,fluid_type,viscosity,viscosity_units,flow,flow_units\n"
       "line 7a,öl,2,LIQUID,100,ssu,3600,LB/HR\n");
-  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  ASSERT_EQ(run.status, exit_all_computed) << run.out;
   const OutputRow row = rows_of(run.out).at(0);
   EXPECT_EQ(row.at("project"), "LINE 7A");
   EXPECT_EQ(row.at("fluid"), "ÖL");
@@ -156,7 +156,7 @@ TEST(BatchRun, TextsAreCapitalisedAndUnitNamesTakenInAnyCase) {
 TEST(BatchRun, JsonLinesHaveNumbersStringsAndNull) {
   const BatchOutcome run = run_batch_on(
       water_columns + ",project\n" + water_cells + ",\"A, \"\"B\"\"\"\n", BatchFormat::jsonl);
-  ASSERT_EQ(run.status, batch_all_ok);
+  ASSERT_EQ(run.status, exit_all_computed);
   const std::vector<std::string> lines = lines_of(run.out);
   ASSERT_EQ(lines.size(), 1u) << "no header";
   const std::string& line = lines[0];
@@ -194,7 +194,7 @@ TEST(BatchRun, UnusableCellsRefuseTheirRowByName) {
     // An empty cell in the first row, the cell under test in the second.
     const BatchOutcome run = run_batch_on(std::string(c.column) + "," + water_columns + "\n," +
                                           water_cells + "\n" + c.cell + "," + water_cells + "\n");
-    EXPECT_EQ(run.status, batch_some_refused);
+    EXPECT_EQ(run.status, exit_some_refused);
     const std::vector<OutputRow> rows = rows_of(run.out);
     ASSERT_EQ(rows.size(), 2u) << run.out;
     EXPECT_EQ(rows[0].at("status"), "ok");
@@ -253,7 +253,7 @@ TEST(BatchRun, ARefusedRowEchoesItsCellsAsUtf8) {
     SCOPED_TRACE(c.column);
     const std::string csv = std::string(c.column) + ",nominal_size_in\n" + c.cell + ",2\n";
     const BatchOutcome as_csv = run_batch_on(csv);
-    EXPECT_EQ(as_csv.status, batch_some_refused);
+    EXPECT_EQ(as_csv.status, exit_some_refused);
     EXPECT_TRUE(is_utf8(as_csv.out));
     const OutputRow row = rows_of(as_csv.out).at(0);
     EXPECT_EQ(row.at("status"), "refused");
@@ -289,7 +289,7 @@ TEST(BatchRun, ATooLongCellRefusesItsRowAloneAndNumbersMayBeWiderThanTheirFields
   const BatchOutcome run =
       run_batch_on("pipeline,roughness_ft," + water_columns + "\n" + too_long + ",," + water_cells +
                    "\n" + "B,0.0001500," + water_cells + "\n");
-  EXPECT_EQ(run.status, batch_some_refused) << run.errors;
+  EXPECT_EQ(run.status, exit_some_refused) << run.errors;
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].at("message"), "pipeline IS LONGER THAN 25 CHARACTERS");
@@ -298,6 +298,14 @@ TEST(BatchRun, ATooLongCellRefusesItsRowAloneAndNumbersMayBeWiderThanTheirFields
   const BatchOutcome number = run_batch_on("other_k," + water_columns + "\n" +
                                            std::string(300, '1') + "," + water_cells + "\n");
   EXPECT_EQ(rows_of(number.out).at(0).at("message"), "other_k IS LONGER THAN 255 CHARACTERS");
+  // Blanks count: a cut cell's first digits are never taken for its number.
+  for (const std::size_t blanks : {250, 300}) {
+    const BatchOutcome spaced =
+        run_batch_on("fluid_type,nominal_size_in,flow,flow_units,length_ft\n1,2,100,GPM," +
+                     std::string(blanks, ' ') + "1000000\n");
+    EXPECT_EQ(spaced.status, exit_some_refused) << blanks;
+    EXPECT_EQ(rows_of(spaced.out).at(0).at("message"), "length_ft IS LONGER THAN 255 CHARACTERS");
+  }
 }
 
 // Every input column, each given a value no other column has, reads back under its own name: a
@@ -357,7 +365,7 @@ TEST(BatchRun, EveryInputColumnReadsBackUnderItsOwnName) {
     manual_pipe.append(",").append(c.manual_pipe);
   }
   const BatchOutcome run = run_batch_on(header + "\n" + table_pipe + "\n" + manual_pipe + "\n");
-  ASSERT_EQ(run.status, batch_all_ok) << run.out;
+  ASSERT_EQ(run.status, exit_all_computed) << run.out;
   EXPECT_TRUE(lines_of(run.out).at(0).starts_with(header + ",kinematic_viscosity_cst,"))
       << "the input columns first, in the order of the screens";
   const std::vector<OutputRow> rows = rows_of(run.out);
@@ -376,7 +384,7 @@ TEST(BatchRun, EveryCountUpTo32767AndEitherFormOfAChoiceIsTaken) {
   const BatchOutcome run =
       run_batch_on("gate_valves,viscosity_units,pump_efficiency," + water_columns + "\n" +
                    "32767,2,1," + water_cells + "\n" + "0, cst ,0.75," + water_cells + "\n");
-  EXPECT_EQ(run.status, batch_all_ok) << run.out;
+  EXPECT_EQ(run.status, exit_all_computed) << run.out;
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].at("gate_valves"), "32767");
@@ -421,7 +429,7 @@ TEST(BatchRun, RowsTheScreensWouldRefuseAreRefusedWithTheScreensMessages) {
     const BatchOutcome run = run_batch_on(std::string(c.header) + "\n" + c.row + "\n");
     const OutputRow row = rows_of(run.out).at(0);
     EXPECT_EQ(row.at("message"), c.message);
-    EXPECT_EQ(run.status, std::string(c.message).empty() ? batch_all_ok : batch_some_refused);
+    EXPECT_EQ(run.status, std::string(c.message).empty() ? exit_all_computed : exit_some_refused);
   }
 }
 
@@ -453,7 +461,7 @@ TEST(BatchRun, BadInputEndsTheRunWithItsPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.csv);
     const BatchOutcome run = run_batch_on(c.csv);
-    EXPECT_EQ(run.status, batch_bad_input);
+    EXPECT_EQ(run.status, exit_bad_input);
     EXPECT_TRUE(run.errors.starts_with(c.error)) << run.errors;
     EXPECT_EQ(rows_of(run.out).size(), c.rows_written);
   }
@@ -462,7 +470,7 @@ TEST(BatchRun, BadInputEndsTheRunWithItsPlace) {
 TEST(BatchRun, AFileThatCannotBeReadIsBadInput) {
   std::FILE* errors = std::tmpfile();
   EXPECT_EQ(run_batch_file("/nonexistent/cases.csv", stdout, errors, BatchFormat::csv),
-            batch_bad_input);
+            exit_bad_input);
   EXPECT_EQ(read_and_close(errors),
             "/nonexistent/cases.csv: cannot be read: No such file or directory\n");
 }
@@ -490,7 +498,7 @@ TEST(BatchRun, TheFirstWriteThatFailsEndsTheRunWithStatus2) {
     ASSERT_NE(c.out, nullptr);
     std::rewind(in);
     std::FILE* errors = std::tmpfile();
-    EXPECT_EQ(run_batch(in, "cases.csv", c.out, errors, BatchFormat::csv), batch_bad_input);
+    EXPECT_EQ(run_batch(in, "cases.csv", c.out, errors, BatchFormat::csv), exit_bad_input);
     EXPECT_EQ(read_and_close(errors),
               std::string("kalvor: cannot write to standard output: ") + c.reason + "\n");
     EXPECT_LT(lseek(fileno(in), 0, SEEK_CUR), input_size);
@@ -508,7 +516,7 @@ TEST(BatchRun, NoHeaderLeavesOutTheHeaderLineAndNothingElse) {
   ASSERT_TRUE(with.out.starts_with("project,pipeline,")) << with.out;
   EXPECT_EQ(without.out, with.out.substr(with.out.find('\n') + 1));
   EXPECT_EQ(lines_of(without.out).size(), 2u);
-  EXPECT_EQ(without.status, batch_all_ok);
+  EXPECT_EQ(without.status, exit_all_computed);
   EXPECT_EQ(run_batch_on(csv, BatchFormat::jsonl, BatchHeader::left_out).out,
             run_batch_on(csv, BatchFormat::jsonl).out)
       << "JSON Lines have no header";
@@ -526,7 +534,7 @@ TEST(BatchRun, AWriteThatFailsOnlyAtTheEndIsStatus2) {
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);
     std::FILE* errors = std::tmpfile();
-    EXPECT_EQ(run_batch(cases, "cases.csv", full, errors, BatchFormat::csv), batch_bad_input);
+    EXPECT_EQ(run_batch(cases, "cases.csv", full, errors, BatchFormat::csv), exit_bad_input);
     EXPECT_EQ(read_and_close(errors),
               "kalvor: cannot write to standard output: No space left on device\n");
     std::fclose(full);
@@ -574,7 +582,7 @@ TEST(BatchRun, APipesWaitingRowsAreWrittenInFullBuffers) {
   std::FILE* out = counting_stream(counted);
   std::FILE* in = fdopen(ends[0], "r");
   std::FILE* errors = std::tmpfile();
-  EXPECT_EQ(run_batch(in, "stdin", out, errors, BatchFormat::csv), batch_all_ok);
+  EXPECT_EQ(run_batch(in, "stdin", out, errors, BatchFormat::csv), exit_all_computed);
   writer.join();
   std::fclose(in);
   std::fclose(out);
@@ -612,7 +620,7 @@ TEST(BatchRun, ARowIsAnsweredBeforeTheRunWaitsForMore) {
   std::fclose(errors);
   close(out_ends[0]);
   EXPECT_EQ(lines_of(answered).size(), 2u) << answered;
-  EXPECT_EQ(status, batch_all_ok);
+  EXPECT_EQ(status, exit_all_computed);
 }
 
 }  // namespace

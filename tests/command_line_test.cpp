@@ -86,9 +86,9 @@ TEST(CommandLineParse, ReadsTheProgramsWaysToRun) {
     const Outcome result = run(c.arguments);
     SCOPED_TRACE(result.err);
     EXPECT_EQ(result.line.action, c.action);
-    EXPECT_EQ(result.line.record_file, c.record_file);
-    EXPECT_EQ(result.line.batch_format, c.format);
-    EXPECT_EQ(result.line.batch_header, c.header);
+    EXPECT_EQ(result.line.record.file, c.record_file);
+    EXPECT_EQ(result.line.batch.format, c.format);
+    EXPECT_EQ(result.line.batch.header, c.header);
     EXPECT_EQ(result.line.batch_input, c.input);
     EXPECT_EQ(result.out + result.err, "");
   }
@@ -142,6 +142,19 @@ TEST(CommandLineParse, RefusesWrongUseWithExitStatusTwo) {
       {{"batch", "--units=", "cases.csv"}, "kalvor: --units: us or si, not an empty value\n"},
       {{"--units", "si"},
        "kalvor: --units is for --record and the commands; the screens are in US units\n"},
+      // An argument is shown as every message shows outside texts.
+      {{"size", "--format", "\x1b[2J"}, "kalvor: --format: table, csv or jsonl, not \\x1b[2J\n"},
+      {{"batch", "--unit\x07"}, "kalvor: The following argument was not expected: --unit\\x07\n"},
+      {{"report", "--title=", "x.csv"}, "kalvor: --title: a text, not an empty value\n"},
+      {{"size", "--format", "csv", "--format=jsonl"}, "kalvor: --format given twice\n"},
+      {{"--record", "a.csv", "--record", "b.csv"}, "kalvor: --record given twice\n"},
+      {{"report", "--units", "si", "--units", "us", "--units", "si"},
+       "kalvor: --units given 3 times\n"},
+      // A limit that converts to no limit in US units.
+      {{"size", "--units", "si", "--max-loss-per-100m", "5e-324"},
+       "kalvor: --max-loss-per-100m 5e-324 is too small a limit to judge sizes by\n"},
+      {{"report", "--units", "si", "--max-velocity", "1e308"},
+       "kalvor: --max-velocity 1e308 is too large a limit to judge sizes by\n"},
   };
   for (const auto& c : cases) {
     const Outcome result = run(c.arguments);

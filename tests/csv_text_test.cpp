@@ -20,8 +20,9 @@ TEST(CsvText, QuotesOnlyCellsThatNeedIt) {
       {"a,b", "\"a,b\""},
       {"6\" LINE", "\"6\"\" LINE\""},
       {"\"\"", "\"\"\"\"\"\""},
-      {"two\nlines", "\"two\nlines\""},
-      {"cr\r", "\"cr\r\""},
+      // A line break is a control character: U+FFFD, with no need of quotes.
+      {"two\nlines", "two\uFFFDlines"},
+      {"cr\r", "cr\uFFFD"},
       // Bytes that are not UTF-8 become U+FFFD, in quotes or not.
       {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
       {"\xFF,\"\xC3", "\"\uFFFD,\"\"\uFFFD\""},

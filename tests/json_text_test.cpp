@@ -25,18 +25,18 @@ const StringCase string_cases[] = {
     {"LINE 4 TO TANK", R"("LINE 4 TO TANK")"},
     {"say \"hi\"", R"("say \"hi\"")"},
     {"C:\\case", R"("C:\\case")"},
-    {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
-    {"a\0b"sv, R"("a\u0000b")"},
-    {"\x01\x1f\x1b", R"("\u0001\u001F\u001B")"},
+    // Control characters become U+FFFD, as in every output, and need no escape.
+    {"\b\f\n\r\t", "\"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\""},
+    {"a\0b"sv, "\"a\uFFFDb\""},
     {"/ \x7f \xC2\xB0"
      "F",
-     "\"/ \x7f \xC2\xB0"
-     "F\""},  // solidus, DEL and UTF-8 pass unchanged
+     "\"/ \uFFFD \xC2\xB0"
+     "F\""},  // the solidus and UTF-8 pass unchanged
     // Bytes that are not UTF-8 become U+FFFD, between escapes too.
-    {"\xC1\x81\t\xE2\x82\"\xFF", "\"\uFFFD\uFFFD\\t\uFFFD\\\"\uFFFD\""},
+    {"\xC1\x81\\\xE2\x82\"\xFF", "\"\uFFFD\uFFFD\\\\\uFFFD\\\"\uFFFD\""},
 };
 
-TEST(JsonText, EscapesQuoteBackslashAndControlCharacters) {
+TEST(JsonText, EscapesQuoteAndBackslashOfASafeText) {
   for (const StringCase& c : string_cases)
     EXPECT_EQ(written_by(write_json_string, c.text), c.json) << c.json;
 }

@@ -48,9 +48,9 @@ std::string with_cell(const std::string& csv, const std::string& column, const s
 
 TEST(OutputsAsInputs, ABatchOutputGivesTheSameRowsWithItsResultsComputedAgain) {
   const BatchOutcome first = run_batch_on(water_case);
-  ASSERT_EQ(first.status, batch_all_ok) << first.errors;
+  ASSERT_EQ(first.status, exit_all_computed) << first.errors;
   const BatchOutcome again = run_batch_on(first.out);
-  EXPECT_EQ(again.status, batch_all_ok) << again.errors;
+  EXPECT_EQ(again.status, exit_all_computed) << again.errors;
   EXPECT_EQ(again.out, first.out);
 
   // Results, check, status and message that the input states are not trusted.
@@ -59,7 +59,7 @@ TEST(OutputsAsInputs, ABatchOutputGivesTheSameRowsWithItsResultsComputedAgain) {
   tampered = with_cell(tampered, "status", "warning");
   tampered = with_cell(tampered, "message", "not so");
   const BatchOutcome recomputed = run_batch_on(tampered);
-  EXPECT_EQ(recomputed.status, batch_all_ok) << recomputed.errors;
+  EXPECT_EQ(recomputed.status, exit_all_computed) << recomputed.errors;
   EXPECT_EQ(recomputed.out, first.out);
 }
 
@@ -73,7 +73,7 @@ TEST(OutputsAsInputs, ATablePipeFedBackIsTheTablePipe) {
       "1.5,40,400,gas,0.3,700,SCFM\n"
       "6,80,2000,liquid,,900,GPM\n";
   const BatchOutcome first = run_batch_on(cases);
-  ASSERT_EQ(first.status, batch_all_ok) << first.errors;
+  ASSERT_EQ(first.status, exit_all_computed) << first.errors;
   ASSERT_NE(first.out.find(",1.61,"), std::string::npos) << "the rounded inside diameter";
   const BatchOutcome again = run_batch_on(first.out);
   EXPECT_EQ(again.out, first.out);
@@ -87,12 +87,12 @@ TEST(OutputsAsInputs, TheLargestNumberIsWrittenAsANumberACaseFileTakes) {
       "nominal_size_in,length_ft,fluid_type,flow,flow_units\n"
       "2,1.7976931348623157e308,liquid,10,GPM\n";
   const BatchOutcome first = run_batch_on(cases);
-  ASSERT_EQ(first.status, batch_all_ok) << first.errors;
+  ASSERT_EQ(first.status, exit_all_computed) << first.errors;
   const std::vector<OutputRow> rows = rows_of(first.out);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("length_ft"), "1.79769313486231e+308");
   const BatchOutcome again = run_batch_on(first.out);
-  EXPECT_EQ(again.status, batch_all_ok) << again.out;
+  EXPECT_EQ(again.status, exit_all_computed) << again.out;
   EXPECT_EQ(rows_of(again.out).at(0).at("length_ft"), "1.79769313486231e+308");
   const BatchOutcome json = run_batch_on(cases, BatchFormat::jsonl);
   EXPECT_NE(json.out.find("\"length_ft\":1.79769313486231e+308,"), std::string::npos) << json.out;
@@ -105,13 +105,13 @@ TEST(OutputsAsInputs, ARecordWithItsTimeColumnIsACaseFile) {
   const std::string record =
       "time," + lines[0] + "\n" + "2026-12-22T05:11:48+01:00," + lines[1] + "\n";
   const BatchOutcome run = run_batch_on(record);
-  EXPECT_EQ(run.status, batch_all_ok) << run.errors;
+  EXPECT_EQ(run.status, exit_all_computed) << run.errors;
   EXPECT_EQ(run.out, first.out);
 }
 
 TEST(OutputsAsInputs, AnUnknownColumnIsStillRefused) {
   const BatchOutcome run = run_batch_on("pipeline,velocity_ft_s\nA,1\n");
-  EXPECT_EQ(run.status, batch_bad_input);
+  EXPECT_EQ(run.status, exit_bad_input);
   EXPECT_NE(run.errors.find("unknown column \"velocity_ft_s\""), std::string::npos) << run.errors;
 }
 

@@ -25,7 +25,7 @@ std::string file_text(const std::string& name) {
 TEST(PinnedOutput, TheCasesGiveTheSameBytesInCsvAndJsonLines) {
   const std::string cases = file_text("cases.csv");
   const BatchOutcome csv = run_batch_on(cases);
-  EXPECT_EQ(csv.status, batch_some_refused);
+  EXPECT_EQ(csv.status, exit_some_refused);
   EXPECT_EQ(csv.out, file_text("cases_out.csv"));
   EXPECT_EQ(run_batch_on(cases, BatchFormat::jsonl).out, file_text("cases_out.jsonl"));
 }

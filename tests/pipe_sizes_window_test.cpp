@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,51 @@ TEST_F(SizesWindow, EachLineIsThePassAtThatSize) {
                               : check.find("WARNING") != std::string::npos ? "WARNING"
                                                                            : "       ";
     EXPECT_EQ(line.substr(51, 7), level);
+  }
+}
+
+// At any flow each figure stays in its column, between blanks that part it from the next, and no
+// line reaches the frame: a figure too wide shows the overflow mark "%" within its column.
+TEST_F(SizesWindow, EveryFigureStaysInItsColumnAtAnyFlow) {
+  // The columns' spans in a line inside the frame, and the blanks around them.
+  const struct {
+    const char* name;
+    std::size_t from;
+    std::size_t to;  // past the end
+  } columns[] = {{"size", 1, 10},
+                 {"inside diameter", 12, 19},
+                 {"velocity", 21, 35},
+                 {"loss", 37, 49},
+                 {"check", 51, 58}};
+  std::mt19937 random(20270101);
+  std::uniform_real_distribution<double> decades(-6, 9);
+  std::vector<double> flows = {3000, 1e-11, 1e8};
+  for (int i = 0; i < 40; ++i) flows.push_back(std::pow(10, decades(random)));
+  for (const double flow : flows) {
+    SCOPED_TRACE(flow);
+    SetUp();
+    job.flow_rate = flow;
+    calculate();
+    open_the_window();
+    for (int i = 0; i < 19; ++i) {
+      const std::string line = row_text(top_row + 2 + i, left_col, right_col);
+      ASSERT_EQ(line.size(), 61u);
+      EXPECT_EQ(line.front(), vertical[0]) << line;
+      EXPECT_EQ(line.back(), vertical[0]) << line;
+      const std::string inside = line.substr(1, 59);
+      std::size_t next_blank = 0;
+      for (const auto& column : columns) {
+        for (std::size_t at = next_blank; at < column.from; ++at)
+          EXPECT_EQ(inside[at], ' ') << column.name << " at " << at << ": " << inside;
+        const std::string figure = inside.substr(column.from, column.to - column.from);
+        const std::size_t start = figure.find_first_not_of(' ');
+        if (start != std::string::npos && figure[start] == '%') {
+          EXPECT_GT(figure.size() - start, 1u) << "a mark and a value: " << inside;
+        }
+        next_blank = column.to;
+      }
+      EXPECT_EQ(inside[58], ' ') << inside;
+    }
   }
 }
 

@@ -144,11 +144,42 @@ TEST_F(RecordFileTest, ARowStartsOnALineOfItsOwn) {
   }
 }
 
+// A spreadsheet that saved the record back may have put a byte order mark first, ended its lines
+// in CRLF, or left a file of blank lines: the record goes on in it.
+TEST_F(RecordFileTest, ARecordSavedBackByASpreadsheetIsAppendedTo) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string crlf_header = header_line.substr(0, header_line.size() - 1) + "\r\n";
+  const struct {
+    const char* what;
+    std::string before;
+    std::string after;  // the file after one row is appended
+  } cases[] = {
+      {"a byte order mark", bom + header_line, bom + header_line},
+      {"CRLF line ends", crlf_header, crlf_header},
+      {"both, and a row", bom + crlf_header + "A,B,1\r\n", bom + crlf_header + "A,B,1\r\n"},
+      {"the header alone in CRLF, without its line feed",
+       crlf_header.substr(0, crlf_header.size() - 1), crlf_header},
+      {"one blank line", "\n", "\n" + header_line},
+      {"blank lines in CRLF", "\r\n\r\n", "\r\n\r\n" + header_line},
+      {"a byte order mark and a carriage return", "\xEF\xBB\xBF\r",
+       "\xEF\xBB\xBF\r\n" + header_line},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordFile file;
+    ASSERT_FALSE(file.open(write("saved.csv", c.before), header.out()).failed());
+    ASSERT_FALSE(file.append(Line(row_line(1, 1)).out()).failed());
+    EXPECT_EQ(read("saved.csv"), c.after + row_line(1, 1));
+  }
+}
+
 TEST_F(RecordFileTest, AFileWithOtherColumnsIsRefused) {
   const std::string other_header = "time,project,pipeline,velocity_fps\n";
   for (const std::string& before :
        {other_header + row_line(1, 1), std::string("time,proj"), header_line.substr(1),
-        std::string("time,project,velocity_fps,status\n")}) {
+        std::string("time,project,velocity_fps,status\n"),
+        std::string("\xEF\xBB\xBFtime,project,velocity_fps,status\r\n"), "\xEF\xBB" + header_line,
+        "\n " + header_line, header_line.substr(0, header_line.size() - 1) + "\r,x\n"}) {
     SCOPED_TRACE(before);
     RecordFile file;
     const RecordFault fault = file.open(write("old.csv", before), header.out());

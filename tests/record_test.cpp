@@ -276,6 +276,26 @@ TEST_F(Record, AFileOfAnEarlierSetOfColumnsIsAppendedInItsOwn) {
   EXPECT_TRUE(rows[0].find("pressure_loss_psi") == rows[0].end());
 }
 
+// Saved back by a spreadsheet, with a byte order mark, CRLF line ends or blank lines first, such
+// a file goes on in its own columns too.
+TEST_F(Record, AnEarlierSetOfColumnsSavedBackByASpreadsheetIsAppendedInItsOwn) {
+  const std::string names = "time,velocity_fps,project,check,status";
+  for (const std::string& before :
+       {"\xEF\xBB\xBF" + names + "\r\n", "\r\n\n" + names + "\n", names + "\r\n"}) {
+    SCOPED_TRACE(before);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
+    ASSERT_EQ(start_record(path.string()), "");
+    run_pass(typed_cases()[0].keys);
+    stop_record();
+    const std::string text = file_text(path);
+    ASSERT_TRUE(text.starts_with(before)) << text;
+    const std::vector<OutputRow> rows = rows_of(names + "\n" + text.substr(before.size()));
+    ASSERT_EQ(rows.size(), 1u) << text;
+    EXPECT_EQ(rows[0].size(), 5u);
+    EXPECT_EQ(rows[0].at("status"), "ok");
+  }
+}
+
 // The descriptor of the record file, taken over by /dev/full: every write fails.
 void fill_up_record(const std::filesystem::path& path) {
   int record_fd = -1;

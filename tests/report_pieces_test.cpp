@@ -127,4 +127,42 @@ TEST(ReportPieces, ADecadeAxisTicksItsDecadesAndTwoAndFiveWhenItSpansFew) {
   EXPECT_NEAR(narrow.position(10), 50, 1e-12);
 }
 
+// Ranges that a case may give, down to ones narrower than the doubles' own spacing at their size,
+// and up to ones of hundreds of decades.
+TEST(ReportPieces, EveryAxisOfAFiniteRangeHasFewFiniteDistinctTicks) {
+  constexpr double huge = std::numeric_limits<double>::max();
+  constexpr double tiny = std::numeric_limits<double>::denorm_min();
+  const struct {
+    double smallest;
+    double largest;
+  } linear_ranges[] = {{3000, 3000},     {3000, std::nextafter(3000.0, 4000.0)},
+                       {0, tiny},        {-tiny, tiny},
+                       {-huge, huge},    {huge, huge},
+                       {1e-300, 1e300},  {-1e-12, 1e-12},
+                       {1e15, 1e15 + 2}, {2.5e9, 2.5e9 + 1e-6}};
+  const auto check = [](const Axis& axis) {
+    const std::vector<double> ticks = ticks_of(axis);
+    ASSERT_GE(ticks.size(), 2u);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      EXPECT_TRUE(std::isfinite(ticks[i]));
+      EXPECT_TRUE(std::isfinite(axis.position(ticks[i])));
+      if (i > 0) {
+        EXPECT_LT(ticks[i - 1], ticks[i]);
+      }
+    }
+  };
+  for (const auto& range : linear_ranges) {
+    SCOPED_TRACE(testing::Message() << range.smallest << " to " << range.largest);
+    check(linear_axis(range.smallest, range.largest, 196, 12));
+  }
+  const struct {
+    double smallest;
+    double largest;
+  } decade_ranges[] = {{tiny, huge}, {1e-300, 1e300}, {1e-11, 1e308}, {huge, huge}, {tiny, tiny}};
+  for (const auto& range : decade_ranges) {
+    SCOPED_TRACE(testing::Message() << range.smallest << " to " << range.largest);
+    check(decade_axis(range.smallest, range.largest, 186, 22));
+  }
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ const std::string three_cases =
 
 TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
   const ReportOutcome report = run_report_on(three_cases);
-  EXPECT_EQ(report.status, batch_some_refused) << report.errors;
+  EXPECT_EQ(report.status, exit_some_refused) << report.errors;
   const BatchOutcome batch = run_batch_on(three_cases);
   const std::vector<OutputRow> rows = rows_of(batch.out);
   const std::vector<std::string> sections = sections_of(report.out);
@@ -116,7 +116,7 @@ TEST(ReportSheet, CaseTextsAndTheTitleCannotBecomeMarkup) {
   const ReportOutcome bytes = run_report_on(
       "pipeline,flow\nA\xC1\x81"
       "B,1\n");
-  EXPECT_EQ(bytes.status, batch_some_refused);
+  EXPECT_EQ(bytes.status, exit_some_refused);
   EXPECT_NE(bytes.out.find("A\xEF\xBF\xBD\xEF\xBF\xBD"
                            "B"),
             std::string::npos);
@@ -240,7 +240,7 @@ TEST(ReportSheet, ARecordRowShowsItsTimeAndMarksNothing) {
   const std::string record =
       "time," + lines[0] + "\n" + "2026-12-22T05:11:48+01:00," + lines[1] + "\n";
   const ReportOutcome report = run_report_on(record);
-  EXPECT_EQ(report.status, batch_all_ok) << report.errors;
+  EXPECT_EQ(report.status, exit_all_computed) << report.errors;
   const std::vector<std::string> sections = sections_of(report.out);
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_NE(sections[0].find("<span class=\"time\">recorded 2026-12-22T05:11:48+01:00</span>"),
@@ -256,12 +256,12 @@ TEST(ReportSheet, ARecordRowShowsItsTimeAndMarksNothing) {
 
 TEST(ReportSheet, BadInputEndsTheDocumentAsItEndsABatchRun) {
   const ReportOutcome unknown = run_report_on("pipeline,lenght_ft\nA,1\n");
-  EXPECT_EQ(unknown.status, batch_bad_input);
+  EXPECT_EQ(unknown.status, exit_bad_input);
   EXPECT_EQ(unknown.out, "");
   EXPECT_NE(unknown.errors.find("cases.csv:1: unknown column \"lenght_ft\""), std::string::npos);
 
   const ReportOutcome short_row = run_report_on(case_columns + "\n" + water_cells + "\nA,B\n");
-  EXPECT_EQ(short_row.status, batch_bad_input);
+  EXPECT_EQ(short_row.status, exit_bad_input);
   EXPECT_EQ(sections_of(short_row.out).size(), 1u);
   EXPECT_EQ(short_row.out.find("class=\"method\""), std::string::npos);
   EXPECT_NE(short_row.errors.find("cases.csv:3: 2 cells where the header has 12"),

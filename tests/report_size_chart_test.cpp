@@ -117,4 +117,30 @@ TEST(ReportSizeChartLimits, NoLimitsDrawNoLimitLines) {
   EXPECT_EQ(count_of(sections[0], "<line class=\"smallest\""), 1u);
 }
 
+// Figures and limits far beyond the usual: each sheet is finished, and no picture holds a number
+// that is not finite.
+TEST(ReportSizeChartLimits, FarFiguresAndLimitsGivePicturesOfFiniteNumbers) {
+  ReportOptions huge_velocity;
+  huge_velocity.max_velocity_fps = 1e308;
+  const struct {
+    std::string csv;
+    ReportOptions options;
+  } cases[] = {
+      {"pipeline,nominal_size_in,length_ft,fluid_type,flow,flow_units,pressure_psia,"
+       "specific_gravity\nG,24,10,gas,0.1,SCFM,3000,0.6\n",
+       {}},
+      {"pipeline,nominal_size_in,length_ft,fluid_type,flow,flow_units,elevation_change_ft\n"
+       "L,2,10,liquid,1e-11,GPM,100\n",
+       {}},
+      {"pipeline,nominal_size_in,fluid_type,flow,flow_units\nWATER,2,liquid,100,GPM\n",
+       huge_velocity},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    const std::string sheet = report_of(c.csv, c.options);
+    for (const char* word : {"nan", "inf"}) EXPECT_EQ(count_of(sheet, word), 0u) << word;
+    EXPECT_NE(sheet.find("</html>"), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -23,14 +23,14 @@ std::string message_of(const BatchOutcome& run) {
 
 TEST(SiInput, AColumnOfTheOtherSystemIsUnknownAndNamesItsCounterpart) {
   const BatchOutcome us_name = run_si("length_ft,flow\n100,1\n");
-  EXPECT_EQ(us_name.status, batch_bad_input);
+  EXPECT_EQ(us_name.status, exit_bad_input);
   EXPECT_TRUE(us_name.errors.starts_with(
       "cases.csv:1: length_ft is a US column; with --units si it is length_m\n"
       "the known columns are: project pipeline fluid nominal_size_dn schedule roughness_mm "
       "length_m "))
       << us_name.errors;
   const BatchOutcome si_name = run_batch_on("flow,density_kg_m3\n1,1000\n");
-  EXPECT_EQ(si_name.status, batch_bad_input);
+  EXPECT_EQ(si_name.status, exit_bad_input);
   EXPECT_TRUE(si_name.errors.starts_with(
       "cases.csv:1: density_kg_m3 is an SI column; with --units us it is density_lb_ft3\n"))
       << si_name.errors;

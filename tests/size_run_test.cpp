@@ -98,59 +98,59 @@ TEST(SizeRun, EverySizeRowEqualsTheBatchRowOfItsSize) {
        "elevation_change_ft,pump_efficiency",
        "plant 2,line 7,3,4.5,4.0,500,2,4,liquid,80,150,gpm,20,0.7",
        {},
-       batch_all_ok},
+       exit_all_computed},
       {"gas of a specific gravity in schedule 80 from the row",
        "pipeline,schedule,length_ft,fluid_type,temperature_f,pressure_psia,specific_gravity,flow,"
        "flow_units",
        "FUEL GAS,80,300,gas,80,100,0.65,500,SCFM",
        {},
-       batch_all_ok},
+       exit_all_computed},
       {"saturated steam at 150 psia, schedule 160 from the command line",
        "pipeline,schedule,length_ft,standard_elbows,fluid_type,pressure_psia,flow,flow_units",
        "STEAM MAIN,80,250,6,steam,150,9000,lb/hr",
        {SizeFormat::csv, 160, 0, 0},
-       batch_all_ok},
+       exit_all_computed},
       {"oil in SSU through fittings, laminar in the larger sizes",
        "pipeline,length_ft,globe_valves,tee_branch_flow,other_fittings,other_k,fluid_type,"
        "viscosity,viscosity_units,specific_gravity,flow,flow_units",
        "CRUDE,800,1,3,2,1.5,liquid,400,SSU,0.88,300,BPH",
        {},
-       batch_all_ok},
+       exit_all_computed},
       {"a liquid of a density in lb/hr, rising 40 ft",
        "pipeline,length_ft,fluid_type,density_lb_ft3,viscosity,viscosity_units,flow,flow_units,"
        "elevation_change_ft,pressure_psia",
        "BRINE,1200,liquid,72,2.5,cP,60000,lb/hr,40,60",
        {},
-       batch_all_ok},
+       exit_all_computed},
       {"a gas in ICFM of a compressibility factor and viscosity",
        "pipeline,length_ft,ball_valves,fluid_type,temperature_f,pressure_psia,specific_gravity,"
        "compressibility_factor,viscosity,viscosity_units,flow,flow_units",
        "CO2,150,2,gas,100,250,1.52,0.9,0.016,cP,120,ICFM",
        {},
-       batch_all_ok},
+       exit_all_computed},
       {"superheated steam in schedule 80",
        "pipeline,length_ft,long_radius_elbows,fluid_type,temperature_f,pressure_psia,flow,"
        "flow_units",
        "HP STEAM,400,4,steam,600,300,20000,lb/hr",
        {SizeFormat::csv, 80, 0, 0},
-       batch_all_ok},
+       exit_all_computed},
       {"steam of a given density and viscosity",
        "pipeline,length_ft,fluid_type,pressure_psia,density_lb_ft3,viscosity,viscosity_units,flow,"
        "flow_units",
        "LP STEAM,100,steam,30,0.07,0.012,cP,2000,lb/hr",
        {},
-       batch_all_ok},
+       exit_all_computed},
       {"water so fast that the small sizes cannot be represented",
        water_header,
        "HUGE,1000,liquid,1e103,GPM",
        {},
-       batch_some_refused},
+       exit_some_refused},
       {"a case whose flow is not a number",
        water_header,
        "BAD FLOW,1000,liquid,abc,GPM",
        {},
-       batch_some_refused},
-      {"a case without a flow", water_header, "NO FLOW,1000,liquid,,GPM", {}, batch_some_refused},
+       exit_some_refused},
+      {"a case without a flow", water_header, "NO FLOW,1000,liquid,,GPM", {}, exit_some_refused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +215,7 @@ TEST(SizeRun, TheSizesAreThoseOfTheScheduleInTheTable) {
     options.schedule = c.schedule_option;
     const BatchOutcome run = run_size_on(
         water_header + ",schedule\n" + water_cells + "," + c.schedule_cell + "\n", options);
-    ASSERT_EQ(run.status, batch_all_ok) << run.out;
+    ASSERT_EQ(run.status, exit_all_computed) << run.out;
     const std::vector<OutputRow> rows = rows_of(run.out);
     EXPECT_EQ(sizes_of(rows), c.sizes);
     for (const OutputRow& row : rows) EXPECT_EQ(row.at("schedule"), c.schedule);
@@ -236,7 +236,7 @@ TEST(SizeRun, EachSizeHasTheInsideDiameterOfItsScheduleInTheTable) {
 TEST(SizeRun, AScheduleThatNoSizeHasRefusesTheCaseByName) {
   const BatchOutcome run =
       run_size_on(water_header + ",schedule\n" + water_cells + ",45\n" + water_cells + ",40\n");
-  EXPECT_EQ(run.status, batch_some_refused);
+  EXPECT_EQ(run.status, exit_some_refused);
   const std::vector<OutputRow> rows = rows_of(run.out);
   ASSERT_EQ(rows.size(), 1u + 19u) << "the next case is sized";
   const OutputRow& refused = rows[0];
@@ -380,7 +380,7 @@ TEST(SizeRun, TheTableAlignsEachCasesSizesUnderItsHeading) {
       "FAST,,1000,liquid,30000,GPM\n"
       "NO FLOW,,1000,liquid,,GPM\n",
       options);
-  EXPECT_EQ(run.status, batch_some_refused);
+  EXPECT_EQ(run.status, exit_some_refused);
   EXPECT_EQ(
       run.out,
       "Case 1: COOLING WATER, RIVER WATER, 3000 GPM\n"

@@ -44,6 +44,10 @@ have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
 have_file /usr/include/double-conversion/double-conversion.h || missing+=(libdouble-conversion-dev)
 have_file /usr/include/CLI/CLI.hpp || missing+=(libcli11-dev)
 have_cmd scdoc || missing+=(scdoc)
+# The fuzz target (`make fuzz`, and a minute of it in `make test`): clang and its libFuzzer.
+have_cmd clang++-14 || missing+=(clang-14)
+compgen -G '/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ||
+  missing+=(libclang-rt-14-dev)
 [ $bench = 0 ] || have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 [ $package = 0 ] || have_cmd dpkg-shlibdeps || missing+=(dpkg-dev)
 [ $package = 0 ] || have_cmd file || missing+=(file)

@@ -12,8 +12,8 @@
 // what makes the input unusable goes to errors as "NAME:LINE: what is wrong", after the rows
 // before it. The first write to out that fails ends the run, told on errors. Input from a
 // terminal is announced on errors first. A CSV output starts with its header line unless header
-// leaves it out. The columns are those of the unit system. Returns the exit status: batch_all_ok,
-// batch_some_refused or batch_bad_input (also for output that cannot be written).
+// leaves it out. The columns are those of the unit system. Returns the exit status:
+// exit_all_computed, exit_some_refused or exit_bad_input (also for output that cannot be written).
 int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
               BatchFormat format, BatchHeader header = BatchHeader::written,
               UnitSystem system = UnitSystem::us);

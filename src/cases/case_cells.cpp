@@ -240,9 +240,10 @@ bool number_of_cell(std::string_view cell, double& value) {
 Text take_cell(const InputColumn& column, std::string_view cell, CaseUnits& units) {
   const CellColumn c = cell_column(column, units.system);
   if (column.kind == ColumnKind::text) return take_text(c, cell);
+  // Judged as read: blanks before a cut cell's digits must not make it look short.
+  if (cell.size() > static_cast<std::size_t>(Text::capacity)) return longer_than(c, Text::capacity);
   cell = trimmed(cell);
   if (cell.empty()) return {};
-  if (cell.size() > static_cast<std::size_t>(Text::capacity)) return longer_than(c, Text::capacity);
   if (column.note.given != nullptr) job.*column.note.given = true;
   switch (column.kind) {
     case ColumnKind::number_text:

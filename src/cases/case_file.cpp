@@ -180,7 +180,7 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   header.system = system;
   if (!read_header(reader, input_name, errors, header)) {
     if (reader.error() != CsvError::none) report_read_error(reader, input_name, errors);
-    return batch_bad_input;
+    return exit_bad_input;
   }
   std::array<char, output_buffer_bytes> buffer;
   TextOut output(buffer, out);
@@ -189,28 +189,28 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   // typed at a terminal are answered at once, and a pipe's are written in full buffers.
   reader.call_before_waiting([](void* waiting) { static_cast<TextOut*>(waiting)->flush(); },
                              &output);
-  int status = batch_all_ok;
+  int status = exit_all_computed;
   for (;;) {
     const CsvStep step = reader.next();
     if (step == CsvStep::end) break;
     if (step == CsvStep::error) {
       output.flush();
       if (!output_failed(output, errors)) report_read_error(reader, input_name, errors);
-      return batch_bad_input;
+      return exit_bad_input;
     }
     if (reader.cell_count() != header.count) {
       output.flush();
-      if (output_failed(output, errors)) return batch_bad_input;
+      if (output_failed(output, errors)) return exit_bad_input;
       const std::string what = std::to_string(reader.cell_count()) +
                                " cells where the header has " + std::to_string(header.count);
       report(errors, input_name, reader.record_line(), what.c_str());
-      return batch_bad_input;
+      return exit_bad_input;
     }
-    if (!answers.answer({reader, header}, output)) status = batch_some_refused;
-    if (output_failed(output, errors)) return batch_bad_input;
+    if (!answers.answer({reader, header}, output)) status = exit_some_refused;
+    if (output_failed(output, errors)) return exit_bad_input;
   }
   output.flush();
-  return output_failed(output, errors) ? batch_bad_input : status;
+  return output_failed(output, errors) ? exit_bad_input : status;
 }
 
 int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, CaseAnswers& answers,
@@ -221,7 +221,7 @@ int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, Case
   if (in == nullptr) {
     std::fprintf(errors, "%s: cannot be read: %s\n", shown_in_message(name).c_str(),
                  std::strerror(errno));
-    return batch_bad_input;
+    return exit_bad_input;
   }
   const int status = run_case_file(in, path, out, errors, answers, system);
   std::fclose(in);

@@ -10,13 +10,9 @@
 #include "cases/case_columns.h"
 #include "cases/case_units.h"
 #include "formats/csv_reader.h"
+#include "formats/exit_status.h"
 #include "formats/text_out.h"
 #include "text.h"
-
-// The exit statuses of batch, which size shares.
-constexpr int batch_all_ok = 0;
-constexpr int batch_some_refused = 1;
-constexpr int batch_bad_input = 2;
 
 // Which input column each cell of a row fills, by the header's names in their unit system; null
 // for a column of the outputs only, which a batch output or a record passed on as input has.
@@ -61,7 +57,7 @@ class CaseAnswers {
 // it. The first write to out that fails ends the run, told on errors. Input from a terminal is
 // announced on errors first. Every run starts from a freshly started program's state with the
 // tables loaded. The header names the columns of the unit system. Returns the exit status:
-// batch_all_ok, batch_some_refused or batch_bad_input (also for output that cannot be written).
+// exit_all_computed, exit_some_refused or exit_bad_input (also for output that cannot be written).
 int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
                   CaseAnswers& answers, UnitSystem system = UnitSystem::us);
 // The same for a file named by path, or standard input for "-".

@@ -6,31 +6,8 @@
 #include "cases/output_columns.h"
 #include "cases/row_writer.h"
 #include "cases/used_input_cell.h"
-#include "formats/csv_reader.h"
-#include "utf8.h"
 
 namespace {
-
-// A cell as a refused row echoes it: a control character becomes U+FFFD, as bytes that are not
-// UTF-8 do when written, so that the echo holds nothing a terminal would act on.
-class EchoedCell {
- public:
-  explicit EchoedCell(std::string_view cell) {
-    for (const char c : cell.substr(0, csv_max_cell_bytes)) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20 || byte == 0x7F) {
-        for (const char r : utf8_replacement_character) bytes_[length_++] = r;
-      } else {
-        bytes_[length_++] = c;
-      }
-    }
-  }
-  std::string_view view() const { return {bytes_, length_}; }
-
- private:
-  char bytes_[csv_max_cell_bytes * utf8_replacement_character.size()];
-  std::size_t length_ = 0;
-};
 
 // In JSON Lines a number column's value is a number, or null, in a refused row too.
 bool is_number_column(const InputColumn& column) {
@@ -158,7 +135,7 @@ void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cell
       case K::input: {
         const std::string_view given = cells[index_of(*cell.input)];
         if (format_ == BatchFormat::csv || !is_number_column(*cell.input)) {
-          row.text_after(lead(i), EchoedCell(given).view());
+          row.text_after(lead(i), given);
         } else if (number_of_cell(given, value)) {
           row.cell_after(lead(i), {CellValue::Kind::number, value, {}, false});
         } else {

@@ -4,32 +4,30 @@
 #include <cstdio>
 #include <string>
 
-#include "cases/row_format.h"
+#include "batch/batch_command.h"
+#include "formats/exit_status.h"
 #include "model/si_units.h"
+#include "record/record_command.h"
 #include "report/report_run.h"
 #include "sizing/size_options.h"
 
 struct CommandLine {
   enum class Action {
-    interactive,  // the full-screen program, with a record when record_file is not empty
+    interactive,  // the full-screen program, with a record when record.file is not empty
     batch,        // a batch run of batch_input ("-" for standard input)
     size,         // a sizing run of batch_input, as size_options ask
     report,       // a calculation sheet of the cases in batch_input
     exit,         // the help, the version or a usage error is written: exit with exit_status
   };
   Action action = Action::interactive;
-  std::string record_file;
-  BatchFormat batch_format = BatchFormat::csv;
-  BatchHeader batch_header = BatchHeader::written;
+  RecordOptions record;
+  BatchOptions batch;
   std::string batch_input = "-";      // the case file of a batch, a sizing run or a report
-  UnitSystem units = UnitSystem::us;  // of a batch run's columns, or of the record's
+  UnitSystem units = UnitSystem::us;  // of a command's columns, or of the record's
   SizeOptions size_options;
   ReportOptions report;
   int exit_status = 0;
 };
-
-inline constexpr int exit_write_failed = 1;
-inline constexpr int exit_usage_error = 2;
 
 // Reads the arguments. The help and the version go to out, usage errors to err; a help or
 // version that cannot be written is reported on err with exit_write_failed. A help option wins

@@ -7,6 +7,7 @@
 
 #include "batch/batch_run.h"
 #include "cli/command_line.h"
+#include "platform/platform.h"
 #include "record/record.h"
 #include "report/report_run.h"
 #include "sizing/size_run.h"
@@ -17,8 +18,8 @@ int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
     case CommandLine::Action::exit:
       return command.exit_status;
     case CommandLine::Action::batch:
-      return run_batch_file(command.batch_input, stdout, stderr, command.batch_format,
-                            command.batch_header, command.units);
+      return run_batch_file(command.batch_input, stdout, stderr, command.batch.format,
+                            command.batch.header, command.units);
     case CommandLine::Action::size:
       return run_size_file(command.batch_input, stdout, stderr, command.size_options);
     case CommandLine::Action::report:
@@ -30,8 +31,10 @@ int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
     std::fputs("kalvor: standard input and output must be a terminal\n", stderr);
     return exit_usage_error;
   }
-  if (command.record_file.empty()) return run_interactive();
-  const std::string refusal = start_record(command.record_file, command.units);
+  // Before the record, so that a refused terminal leaves no record file behind.
+  if (!platform_terminal_usable()) return exit_usage_error;
+  if (command.record.file.empty()) return run_interactive();
+  const std::string refusal = start_record(command.record.file, command.units);
   if (!refusal.empty()) {
     std::fprintf(stderr, "kalvor: %s\n", refusal.c_str());
     return exit_usage_error;

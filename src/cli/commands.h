@@ -3,7 +3,7 @@
 // or the interactive program, with its record when --record FILE is given.
 
 // Returns the exit status. run_interactive takes the terminal, runs the program and returns its
-// exit status. Before it is called, standard input and output must be a terminal and the record
-// file, if any, must open: otherwise the start is refused with exit status 2, the terminal
-// untouched and, when there is no terminal, no record file opened.
+// exit status. Before it is called, standard input and output must be a terminal of a usable
+// type and the record file, if any, must open: otherwise the start is refused with exit status
+// 2, the terminal untouched and, when the terminal is refused, no record file opened.
 int run_command(int argc, const char* const* argv, int (*run_interactive)());

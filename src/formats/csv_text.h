@@ -5,8 +5,8 @@
 
 #include "formats/text_out.h"
 
-// The text as it stands, or in quotes with its quotes doubled when it holds a comma, a quote, a
-// carriage return or a line feed; bytes that are not UTF-8 become U+FFFD (TextOut::put_utf8).
+// The text made safe (put_safe_text), in quotes with its quotes doubled when it holds a comma or
+// a quote.
 void write_csv_cell(TextOut& out, std::string_view text);
 // The number as TextOut::put_number writes it; an empty cell for an infinity or NaN.
 void write_csv_number(TextOut& out, double value);

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "decimal_digits.h"
-#include "utf8.h"
 
 namespace {
 
@@ -68,13 +67,6 @@ char* write_number(double value, char* out) {
   return lay_out(readable_digits(value), out);
 }
 
-// Most texts are ASCII: all their bytes are looked at together, with no branch for each.
-bool is_ascii(std::string_view text) {
-  unsigned char any = 0;
-  for (const char byte : text) any |= static_cast<unsigned char>(byte);
-  return any < 0x80;
-}
-
 }  // namespace
 
 void TextOut::put_in_pieces(std::string_view text) {
@@ -91,24 +83,6 @@ void TextOut::put_in_pieces(std::string_view text) {
     used_ += n;
     text.remove_prefix(n);
   }
-}
-
-void TextOut::put_utf8(std::string_view text) {
-  if (is_ascii(text)) return put(text);
-  std::size_t valid_from = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    char32_t code_point = 0;
-    if (next_code_point(text, i, code_point)) continue;
-    put(text.substr(valid_from, start - valid_from));
-    put(utf8_replacement_character);
-    valid_from = i;
-  }
-  put(text.substr(valid_from));
 }
 
 // Straight into the buffer when it has room for the longest number.

@@ -31,9 +31,6 @@ class TextOut {
     }
     used_ += text.size();
   }
-  // The text with each run of bytes that form no UTF-8 character (see next_code_point) replaced
-  // by U+FFFD, so that what is written is UTF-8 whatever a case file held.
-  void put_utf8(std::string_view text);
   // The value, finite, rounded to 15 significant digits and written in the fewest that read back
   // as that rounding (see readable_digits): 1.9 - 2 * 0.145 as 1.61, not 1.6099999999999999.
   // Laid out as JavaScript writes numbers: plainly from 1e-6 up to below 1e21 ("0.00015",

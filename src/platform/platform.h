@@ -20,6 +20,9 @@ struct TerminalEnd {
   int exit_status;  // 128 + the signal; 129 (as SIGHUP) for a terminal gone
 };
 
+// Whether the terminal's type can be used, told on stderr when not; nothing is written to the
+// terminal, and nothing is kept.
+bool platform_terminal_usable();
 // Takes over the terminal; false (with a message on stderr) when it cannot.
 bool platform_start();
 // Gives the terminal back as it was. Safe to call more than once.

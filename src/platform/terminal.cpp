@@ -92,6 +92,18 @@ void pause_for(int milliseconds) {
 
 }  // namespace
 
+bool platform_terminal_usable() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    refuse_terminal("");
+    return false;
+  }
+  const bool addressing = has_capability("cup");
+  del_curterm(cur_term);
+  if (!addressing) refuse_terminal(": no cursor addressing");
+  return addressing;
+}
+
 bool platform_start() {
   // Only the character type follows the user's locale: numbers keep their decimal point.
   std::setlocale(LC_CTYPE, "");

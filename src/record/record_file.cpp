@@ -11,6 +11,10 @@
 
 namespace {
 
+// How a record file starts: with nothing but blank lines, as an empty one; with the header; or
+// with other columns.
+enum class FileStart { blank, header, other_columns };
+
 RecordFault fault_of(RecordFault::Kind kind) {
   return {kind, 0};
 }
@@ -63,21 +67,84 @@ bool read_at(int fd, char* into, std::size_t size, off_t offset) {
   return true;
 }
 
-// A regular file of size bytes must start with the header, or be the header alone without its
-// line feed, which a row torn off after it leaves.
-RecordFault check_header(int fd, std::string_view header, off_t size) {
-  const auto file_size = static_cast<std::size_t>(size);
-  if (file_size + 1 < header.size()) return fault_of(RecordFault::Kind::other_columns);
-  std::string_view expected = header.substr(0, std::min(file_size, header.size()));
-  char chunk[512];
-  for (off_t at = 0; !expected.empty();) {
-    const std::size_t n = std::min(sizeof chunk, expected.size());
-    if (!read_at(fd, chunk, n, at)) return cannot_write();
-    if (std::memcmp(chunk, expected.data(), n) != 0)
-      return fault_of(RecordFault::Kind::other_columns);
-    expected.remove_prefix(n);
-    at += static_cast<off_t>(n);
+// The bytes of a regular file from its start, read a chunk at a time.
+class FileBytes {
+ public:
+  FileBytes(int fd, off_t size) : fd_(fd), size_(size) {}
+  // False at the end of the file, or when it cannot be read (failed() says so, errno why).
+  bool next(char& c) {
+    if (pos_ == used_) {
+      const off_t left = size_ - at_;
+      used_ = static_cast<std::size_t>(std::min<off_t>(left, sizeof chunk_));
+      pos_ = 0;
+      if (used_ == 0) return false;
+      if (!read_at(fd_, chunk_, used_, at_)) {
+        failed_ = true;
+        used_ = 0;
+        return false;
+      }
+      at_ += static_cast<off_t>(used_);
+    }
+    c = chunk_[pos_++];
+    return true;
   }
+  bool failed() const { return failed_; }
+
+ private:
+  int fd_;
+  off_t size_;
+  off_t at_ = 0;
+  char chunk_[512];
+  std::size_t used_ = 0;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+enum class FirstLine { none, found, broken_mark };
+
+// Reads past a byte order mark and any blank lines, as a spreadsheet that saved the record back
+// may leave them, to c, the first character of the first line; none when the file holds no
+// other, broken_mark when it starts with a mark cut short.
+FirstLine to_first_line(FileBytes& bytes, char& c) {
+  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+  bool more = bytes.next(c);
+  if (more && c == byte_order_mark[0]) {
+    for (const char mark : byte_order_mark.substr(1))
+      if (!bytes.next(c) || c != mark) return FirstLine::broken_mark;
+    more = bytes.next(c);
+  }
+  while (more && (c == '\r' || c == '\n')) more = bytes.next(c);
+  return more ? FirstLine::found : FirstLine::none;
+}
+
+// The first line compared with the header; a trailing carriage return is the line's end too.
+// The header alone without its line feed, which a row torn off after it leaves, is the header.
+FileStart file_start(FileBytes& bytes, std::string_view header) {
+  char c = 0;
+  switch (to_first_line(bytes, c)) {
+    case FirstLine::none:
+      return FileStart::blank;
+    case FirstLine::broken_mark:
+      return FileStart::other_columns;
+    case FirstLine::found:
+      break;
+  }
+  const std::string_view line = header.substr(0, header.size() - 1);  // without its line feed
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (i > 0 && !bytes.next(c)) return FileStart::other_columns;
+    if (c != line[i]) return FileStart::other_columns;
+  }
+  if (!bytes.next(c) || c == '\n') return FileStart::header;
+  if (c != '\r') return FileStart::other_columns;
+  return !bytes.next(c) || c == '\n' ? FileStart::header : FileStart::other_columns;
+}
+
+// What a regular file of size bytes starts with; a fault when it cannot be read.
+RecordFault check_header(int fd, std::string_view header, off_t size, FileStart& start) {
+  FileBytes bytes(fd, size);
+  start = file_start(bytes, header);
+  if (bytes.failed()) return cannot_write();
+  if (start == FileStart::other_columns) return fault_of(RecordFault::Kind::other_columns);
   return {};
 }
 
@@ -145,9 +212,13 @@ std::string first_line_of(const std::string& path, std::size_t most) {
   struct stat status {};
   std::string line;
   if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    line.resize(std::min(most, static_cast<std::size_t>(status.st_size)));
-    if (!read_at(fd, line.data(), line.size(), 0)) line.clear();
-    line.resize(std::min(line.size(), line.find('\n')));
+    FileBytes bytes(fd, status.st_size);
+    char c = 0;
+    if (to_first_line(bytes, c) == FirstLine::found)
+      for (bool more = true; more && c != '\n' && line.size() < most; more = bytes.next(c))
+        line += c;
+    if (line.ends_with('\r')) line.pop_back();
+    if (bytes.failed()) line.clear();
   }
   ::close(fd);
   return line;
@@ -185,8 +256,9 @@ RecordFault RecordFile::open(const std::string& path, const TextOut& header) {
     const LockHeld lock(fd_, LOCK_SH);
     if (fstat(fd_, &status) != 0) {
       fault = fault_from_errno(RecordFault::Kind::cannot_open);
-    } else if (status.st_size > 0) {
-      fault = check_header(fd_, header_, status.st_size);
+    } else {
+      FileStart start = FileStart::blank;
+      fault = check_header(fd_, header_, status.st_size, start);
     }
   }
   if (fault.failed()) close();
@@ -207,21 +279,20 @@ RecordFault RecordFile::append(const TextOut& row) {
 RecordFault RecordFile::append_locked(std::string_view row) {
   off_t size = 0;
   bool line_feed_first = false;
+  FileStart start = FileStart::blank;
   if (regular_) {
     struct stat status {};
     if (fstat(fd_, &status) != 0) return cannot_write();
     size = status.st_size;
-    if (size > 0) {
-      const RecordFault fault = check_header(fd_, header_, size);
-      if (fault.failed()) return fault;
-      char last = '\n';
-      if (!read_at(fd_, &last, 1, size - 1)) return cannot_write();
-      line_feed_first = last != '\n';
-    }
+    const RecordFault fault = check_header(fd_, header_, size, start);
+    if (fault.failed()) return fault;
+    char last = '\n';
+    if (size > 0 && !read_at(fd_, &last, 1, size - 1)) return cannot_write();
+    line_feed_first = last != '\n';
   }
-  const bool header_first = regular_ ? size == 0 : !header_written_;
-  const bool written = (!header_first || write_all(fd_, header_)) &&
-                       (!line_feed_first || write_all(fd_, "\n")) && write_all(fd_, row) &&
+  const bool header_first = regular_ ? start == FileStart::blank : !header_written_;
+  const bool written = (!line_feed_first || write_all(fd_, "\n")) &&
+                       (!header_first || write_all(fd_, header_)) && write_all(fd_, row) &&
                        (!regular_ || sync_to_disk(fd_));
   if (!written) {
     const RecordFault fault = cannot_write();

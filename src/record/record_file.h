@@ -25,8 +25,9 @@ struct RecordFault {
 // What went wrong with the file of that name, as a sentence without its full stop.
 std::string record_fault_text(std::string_view name, RecordFault fault);
 
-// The first line of a regular file, without its line feed, up to most bytes; empty for a file
-// that does not exist, is empty or is no regular file.
+// The first line of a regular file after a byte order mark and blank lines, without its line end
+// (LF or CRLF), up to most bytes; empty for a file that does not exist, holds no such line or is
+// no regular file.
 std::string first_line_of(const std::string& path, std::size_t most);
 
 class RecordFile {

@@ -23,13 +23,36 @@ double round_step(double range) {
   return power;
 }
 
-// A range of no width is widened to one around its value.
+// The figures an axis can show: beyond, a step of the range or a tick past its end would not be
+// finite.
+constexpr double largest_on_axis = 1e300;
+// A range narrower than this share of its values' size has ticks that its six shown digits, and
+// at last the doubles themselves, cannot tell apart: it is taken as flat.
+constexpr double narrowest_share = 1e-6;
+// Values all nearer zero than this are taken as zero.
+constexpr double smallest_on_axis = 1e-300;
+
+// A range of no width, or too narrow for distinct ticks, is widened to one around its value.
 void widen_if_flat(double& smallest, double& largest) {
-  if (largest > smallest) return;
-  const double half = smallest == 0 ? 1 : std::fabs(smallest) / 10;
-  smallest -= half;
-  largest += half;
+  if (std::isnan(smallest) || std::isnan(largest)) smallest = largest = 0;
+  smallest = std::clamp(smallest, -largest_on_axis, largest_on_axis);
+  largest = std::clamp(largest, smallest, largest_on_axis);
+  const double size = std::max(std::fabs(smallest), std::fabs(largest));
+  if (size < smallest_on_axis) {
+    smallest = -1;
+    largest = 1;
+    return;
+  }
+  if (largest - smallest > size * narrowest_share) return;
+  const double middle = smallest / 2 + largest / 2;
+  const double half = std::fabs(middle) / 10;
+  smallest = middle - half;
+  largest = middle + half;
 }
+
+// The decades a double can hold, from the smallest normal one to the largest.
+constexpr double lowest_power = -307;
+constexpr double highest_power = 308;
 
 void add_tick(Axis& axis, double value) {
   if (axis.tick_count < Axis::most_ticks) axis.ticks[axis.tick_count++] = value;
@@ -38,8 +61,10 @@ void add_tick(Axis& axis, double value) {
 }  // namespace
 
 double Axis::position(double value) const {
+  // Differences of logarithms, as a quotient of values far apart would overflow.
   const double share =
-      logarithmic ? std::log10(value / low) / std::log10(high / low) : (value - low) / (high - low);
+      logarithmic ? (std::log10(value) - std::log10(low)) / (std::log10(high) - std::log10(low))
+                  : (value - low) / (high - low);
   return from_px + share * (to_px - from_px);
 }
 
@@ -53,25 +78,34 @@ Axis linear_axis(double smallest, double largest, double from_px, double to_px) 
   axis.high = last_step * step;
   axis.from_px = from_px;
   axis.to_px = to_px;
-  for (double n = first_step; n <= last_step; ++n) add_tick(axis, n * step);
+  // Counted in whole steps: the range is wide enough for at most a dozen of them.
+  const int steps = static_cast<int>(last_step - first_step);
+  for (int n = 0; n <= steps; ++n) add_tick(axis, (first_step + n) * step);
   return axis;
 }
 
 Axis decade_axis(double smallest, double largest, double from_px, double to_px) {
   Axis axis;
   axis.logarithmic = true;
-  const double first_power = std::floor(std::log10(smallest));
-  const double last_power = std::max(std::ceil(std::log10(largest)), first_power + 1);
+  double first_power =
+      std::clamp(std::floor(std::log10(smallest)), lowest_power, highest_power - 1);
+  const double last_power =
+      std::clamp(std::ceil(std::log10(largest)), first_power + 1, highest_power);
+  // Over many decades a tick every so many, the axis ending on one: at most most_ticks ticks.
+  const int wanted = static_cast<int>(last_power - first_power);
+  const int stride = (wanted + Axis::most_ticks - 2) / (Axis::most_ticks - 1);
+  const int decades = (wanted + stride - 1) / stride * stride;
+  first_power = std::min(first_power, highest_power - decades);
   axis.low = std::pow(10, first_power);
-  axis.high = std::pow(10, last_power);
+  axis.high = std::pow(10, first_power + decades);
   axis.from_px = from_px;
   axis.to_px = to_px;
-  constexpr double most_decades_with_2_and_5 = 2;
-  const bool with_2_and_5 = last_power - first_power <= most_decades_with_2_and_5;
-  for (double power = first_power; power <= last_power; ++power) {
-    const double decade = std::pow(10, power);
+  constexpr int most_decades_with_2_and_5 = 2;
+  const bool with_2_and_5 = decades <= most_decades_with_2_and_5;
+  for (int n = 0; n <= decades; n += stride) {
+    const double decade = std::pow(10, first_power + n);
     add_tick(axis, decade);
-    if (!with_2_and_5 || power == last_power) continue;
+    if (!with_2_and_5 || n == decades) continue;
     add_tick(axis, 2 * decade);
     add_tick(axis, 5 * decade);
   }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "formats/safe_text.h"
+
 namespace {
 
 constexpr int display_digits = 6;
@@ -40,11 +42,11 @@ void write_html_text(TextOut& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::string_view reference = reference_of(text[i]);
     if (reference.empty()) continue;
-    out.put_utf8(text.substr(plain_start, i - plain_start));
+    put_safe_text(out, text.substr(plain_start, i - plain_start));
     out.put(reference);
     plain_start = i + 1;
   }
-  out.put_utf8(text.substr(plain_start));
+  put_safe_text(out, text.substr(plain_start));
 }
 
 void write_display_number(TextOut& out, double value) {

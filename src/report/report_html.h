@@ -6,8 +6,8 @@
 #include "formats/text_out.h"
 
 // The text with the five characters that markup gives a meaning (& < > " ') written as character
-// references; the same escaping serves element content and quoted attribute values. Bytes that
-// form no UTF-8 character become U+FFFD, as in every output.
+// references; the same escaping serves element content and quoted attribute values. The text is
+// made safe first, as in every output (put_safe_text).
 void write_html_text(TextOut& out, std::string_view text);
 
 // A finite value to six significant digits, as a table shows it: plainly below 10^15, without

@@ -79,13 +79,13 @@ class ReportSections final : public CaseAnswers {
 // The method and the document's end after the last section, unless the input was unusable.
 int finish_document(int status, std::FILE* out, std::FILE* errors, const ReportSections& sections,
                     UnitSystem system) {
-  if (status == batch_bad_input) return status;
+  if (status == exit_bad_input) return status;
   std::array<char, end_buffer_bytes> buffer;
   TextOut end(buffer, out);
   write_document_end(end, sections.frame(), system);
   if (end.flush()) return status;
   report_write_failure(errors, end.write_errno());
-  return batch_bad_input;
+  return exit_bad_input;
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ ChartUnits chart_units_in(UnitSystem system) {
 
 void limit_line(SvgPicture& picture, const Axis& axis, double limit, std::string_view css_class,
                 const std::string& label, bool label_right) {
-  if (limit <= 0) return;
+  // A limit beyond the plotted figures, or none, has no line.
+  if (!(limit >= axis.low && limit <= axis.high)) return;
   const double y = axis.position(limit);
   picture.line({plot_box.left, y}, {plot_box.right, y}, css_class);
   picture.text({label_right ? plot_box.right - label_gap_px : plot_box.left + label_gap_px,

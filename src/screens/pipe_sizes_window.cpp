@@ -45,8 +45,27 @@ void place(LineText& line, int offset, std::string_view text) {
     line[first + i] = text[i];
 }
 
-void place_figure(LineText& line, const Column& column, double value) {
+// The figure in its column's template; one too wide for the column, as the results screen's
+// overflow form may be, is the overflow mark "%" and the value in as many significant digits as
+// fit: "%3.35875E+06".
+Text fitted_figure(double value, const Column& column) {
+  const int width = static_cast<int>(column.heading.size());
   const Text figure = template_format(value, column.numeric_template);
+  if (figure.size() <= width) return figure;
+  for (int precision = width; precision >= 0; --precision) {
+    char digits[32];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value,
+                                          std::chars_format::scientific, precision)
+                                .ptr;
+    Text shown("%");
+    for (const char* c = digits; c != end; ++c) shown += *c == 'e' ? 'E' : *c;
+    if (shown.size() <= width) return shown;
+  }
+  return Text("%");
+}
+
+void place_figure(LineText& line, const Column& column, double value) {
+  const Text figure = fitted_figure(value, column);
   const int end = column.offset + static_cast<int>(column.heading.size());
   place(line, end - figure.size(), figure.view());
 }

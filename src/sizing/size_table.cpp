@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "formats/cell_text.h"
+#include "formats/safe_text.h"
 #include "formats/utf8_text.h"
 #include "model/quantities.h"
 #include "sizing/size_columns.h"
@@ -191,7 +192,7 @@ void put_line(TextOut& out, const std::array<std::string, size_table_column_coun
     line += note;
   }
   while (line.ends_with(' ')) line.pop_back();
-  out.put(line);
+  put_safe_text(out, line);
   out.put('\n');
 }
 
@@ -219,11 +220,11 @@ void SizeTable::answer(const SizeAnswer& answer, TextOut&) {
 void SizeTable::end_case(TextOut& out) {
   if (!first_case_) out.put('\n');
   first_case_ = false;
-  out.put(heading_);
+  put_safe_text(out, heading_);
   out.put('\n');
   if (!case_refusal_.empty()) {
     out.put("refused: ");
-    out.put(case_refusal_);
+    put_safe_text(out, case_refusal_);
     out.put('\n');
   } else {
     std::array<std::string, size_table_column_count> names;

@@ -164,6 +164,13 @@ TEST_F(RecordInTerminal, AStartRefusedForWantOfATerminalMakesNoRecordFile) {
   const TmuxSession session{kalvor_from_shell(record_option + " > /dev/null")};
   EXPECT_TRUE(session.wait_for_output("EXITED:2")) << session.history();
   EXPECT_FALSE(std::filesystem::exists(dir.path("passes.csv")));
+  // Nor is it for a terminal of a type the program cannot use, or of none.
+  for (const char* type : {"dumb", "no-such-terminal", ""}) {
+    const TmuxSession refused{
+        {"bash", "-c", "TERM='" + std::string(type) + "' " + kalvor_from_shell(record_option)[2]}};
+    EXPECT_TRUE(refused.wait_for_output("EXITED:2")) << type << refused.history();
+    EXPECT_FALSE(std::filesystem::exists(dir.path("passes.csv"))) << type;
+  }
 }
 
 // Both programs have opened the new file before either writes to it.

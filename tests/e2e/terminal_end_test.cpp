@@ -146,6 +146,19 @@ TEST(TerminalStart, ATerminalWithoutCursorAddressingIsRefused) {
   EXPECT_NE(session.history().find("no cursor addressing"), std::string::npos) << session.history();
 }
 
+// A terminal type the terminfo database lacks, or none, is refused with status 2, leaving nothing
+// allocated behind (the sanitizer build would end with its own status).
+TEST(TerminalStart, AnUnknownOrEmptyTerminalTypeIsRefused) {
+  for (const char* type : {"no-such-terminal", ""}) {
+    TmuxSession session{
+        {"bash", "-c",
+         "TERM='" + std::string(type) + "' " + kalvor_command_line() + "; echo EXITED:$?"}};
+    EXPECT_TRUE(session.wait_for_output("EXITED:2")) << type << session.history();
+    const std::string refusal = "cannot use the terminal type \"" + std::string(type) + "\"";
+    EXPECT_NE(session.history().find(refusal), std::string::npos) << session.history();
+  }
+}
+
 TEST(TerminalStart, LinesAndColumnsDoNotOverrideTheRealSize) {
   TmuxSession session{{"env", "LINES=25", "COLUMNS=80", KALVOR_BINARY}, 40, 10};
   EXPECT_TRUE(session.wait_for_text("this one is 40 x 10.")) << session.dump();

@@ -65,6 +65,10 @@ void use_typeahead_source(std::function<bool(PcKey&)> source) {
 
 }  // namespace memory_platform
 
+bool platform_terminal_usable() {
+  return true;
+}
+
 bool platform_start() {
   return true;
 }

@@ -1,0 +1,200 @@
+// Any bytes as a case file, given to each command's writer in both unit systems: batch as CSV and
+// as JSON Lines, size as a table, CSV and JSON Lines, and report. Every output must be UTF-8 with
+// no control character but the line feed, every JSON line must parse, every case row must have its
+// answer, a run that stops must say why, and no picture may hold a number that is not finite.
+// Sanitizer reports and slow inputs are libFuzzer's to catch.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_run.h"
+#include "formats/csv_reader.h"
+#include "fuzz/output_checks.h"
+#include "report/report_run.h"
+#include "sizing/size_run.h"
+
+namespace {
+
+struct Run {
+  int status = 0;
+  std::string out;
+  std::string errors;
+};
+
+[[noreturn]] void fail(const std::string& what, const std::string& command, const Run& run) {
+  std::fprintf(stderr, "%s: %s\n--- status %d, output:\n%s\n--- errors:\n%s\n", command.c_str(),
+               what.c_str(), run.status, run.out.c_str(), run.errors.c_str());
+  std::abort();
+}
+
+// The input as a file with a descriptor, which the case reader reads directly.
+std::FILE* file_of(std::string_view input) {
+  const int fd = memfd_create("cases.csv", 0);
+  if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+    std::abort();
+  lseek(fd, 0, SEEK_SET);
+  return fdopen(fd, "rb");
+}
+
+// A command's run on the input, its outputs gathered in memory.
+template <typename Command>
+Run run_on(std::string_view input, Command command) {
+  std::FILE* in = file_of(input);
+  char* out_text = nullptr;
+  std::size_t out_size = 0;
+  char* error_text = nullptr;
+  std::size_t error_size = 0;
+  std::FILE* out = open_memstream(&out_text, &out_size);
+  std::FILE* errors = open_memstream(&error_text, &error_size);
+  Run run;
+  run.status = command(in, out, errors);
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(errors);
+  run.out.assign(out_text, out_size);
+  run.errors.assign(error_text, error_size);
+  std::free(out_text);
+  std::free(error_text);
+  return run;
+}
+
+// The case rows a run answers: those after the header up to the first that is not one, as the
+// reader reads them; the run stops there, telling why.
+std::size_t case_rows_of(std::string_view input) {
+  std::FILE* in = file_of(input);
+  CsvReader reader(in);
+  std::size_t rows = 0;
+  if (reader.next() == CsvStep::record) {
+    const std::size_t cells = reader.cell_count();
+    while (reader.next() == CsvStep::record && reader.cell_count() == cells) ++rows;
+  }
+  std::fclose(in);
+  return rows;
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::size_t count_of(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// What every run must be, and how many answers it must give: one for each case row it read, all
+// of them when it did not stop, and none when it stopped at the header.
+void check_run(const std::string& command, const Run& run, std::size_t answers,
+               std::size_t case_rows) {
+  for (const std::string* text : {&run.out, &run.errors}) {
+    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
+      if (!fault.empty()) fail(fault, command, run);
+  }
+  if (run.status < 0 || run.status > 2) fail("an exit status not 0, 1 or 2", command, run);
+  if (run.status == 2) {
+    if (run.errors.empty()) fail("a run that stopped without saying why", command, run);
+    if (answers > case_rows) fail("more answers than case rows", command, run);
+    return;
+  }
+  if (!run.errors.empty()) fail("errors of a run that did not stop", command, run);
+  if (answers != case_rows) fail("not one answer for each case row", command, run);
+}
+
+void check_json_lines(const std::string& command, const Run& run) {
+  for (const std::string_view line : lines_of(run.out)) {
+    const std::string fault = json_object_fault(line);
+    if (!fault.empty()) fail(fault, command, run);
+  }
+}
+
+// Batch: a row for each case row, under a CSV header.
+void check_batch(std::string_view input, UnitSystem system, BatchFormat format,
+                 std::size_t case_rows) {
+  const std::string command = std::string("batch ") +
+                              (format == BatchFormat::csv ? "csv " : "jsonl ") +
+                              (system == UnitSystem::si ? "si" : "us");
+  const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
+    return run_batch(in, "cases.csv", out, errors, format, BatchHeader::written, system);
+  });
+  std::size_t rows = lines_of(run.out).size();
+  if (format == BatchFormat::csv && rows > 0) --rows;  // the header
+  if (format == BatchFormat::jsonl) check_json_lines(command, run);
+  check_run(command, run, rows, case_rows);
+}
+
+// Size: the cases' numbers in the first cell or key of their rows, or their headings, the lines
+// that start with "Case " (a case's texts never start a line).
+std::size_t sized_cases(const Run& run, SizeFormat format) {
+  std::size_t cases = 0;
+  long last = 0;
+  for (const std::string_view line : lines_of(run.out)) {
+    if (format == SizeFormat::table) {
+      cases += line.starts_with("Case ") ? 1 : 0;
+      continue;
+    }
+    const std::string_view number = format == SizeFormat::csv
+                                        ? line.substr(0, line.find(','))
+                                        : line.substr(8, line.find(',') - 8);  // {"case":N,
+    const long n = std::strtol(std::string(number).c_str(), nullptr, 10);
+    if (n != last && n > 0) ++cases;
+    last = n;
+  }
+  return cases;
+}
+
+void check_size(std::string_view input, UnitSystem system, SizeFormat format,
+                std::size_t case_rows) {
+  const char* const formats[] = {"table ", "csv ", "jsonl "};
+  const std::string command = std::string("size ") + formats[static_cast<int>(format)] +
+                              (system == UnitSystem::si ? "si" : "us");
+  SizeOptions options;
+  options.format = format;
+  options.units = system;
+  const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
+    return run_size(in, "cases.csv", out, errors, options);
+  });
+  if (format == SizeFormat::jsonl) check_json_lines(command, run);
+  check_run(command, run, sized_cases(run, format), case_rows);
+}
+
+// Report: a section for each case row, and pictures of finite numbers.
+void check_report(std::string_view input, UnitSystem system, std::size_t case_rows) {
+  const std::string command = std::string("report ") + (system == UnitSystem::si ? "si" : "us");
+  ReportOptions options;
+  options.units = system;
+  const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
+    return run_report(in, "cases.csv", out, errors, options);
+  });
+  const std::string fault = svg_number_fault(run.out);
+  if (!fault.empty()) fail(fault, command, run);
+  check_run(command, run, count_of(run.out, "<section class=\"case\""), case_rows);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t case_rows = case_rows_of(input);
+  for (const UnitSystem system : {UnitSystem::us, UnitSystem::si}) {
+    check_batch(input, system, BatchFormat::csv, case_rows);
+    check_batch(input, system, BatchFormat::jsonl, case_rows);
+    for (const SizeFormat format : {SizeFormat::table, SizeFormat::csv, SizeFormat::jsonl})
+      check_size(input, system, format, case_rows);
+    check_report(input, system, case_rows);
+  }
+  return 0;
+}
