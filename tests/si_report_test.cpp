@@ -129,7 +129,7 @@ TEST(SiReport, TheSizeChartShowsTheSiSizingFiguresOverDnAndTheLimitsInSi) {
     EXPECT_EQ(mark.find("meets") != std::string::npos, size.at("meets_limits") == "yes");
   }
   for (const char* label : {"nominal pipe size (DN)", "loss per 100 m (kPa)", "velocity (m/s)",
-                            "loss limit 50 kPa", "velocity limit 2.5 m/s"})
+                            "limit 50 kPa", "limit 2.5 m/s"})
     EXPECT_NE(chart.find(label), std::string::npos) << label;
 }
 

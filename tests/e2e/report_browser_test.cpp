@@ -182,6 +182,67 @@ TEST_F(ReportBrowser, EachCaseTakesAtMostTwoPagesOfItsOwnOnLetterAndA4) {
   }
 }
 
+// Measures every text of every picture as the browser lays it out: its box (getBBox) turned by
+// its transform into the picture's view box, and for each pair of texts whether some axis of their
+// boxes parts them by 2 px (the separating axis test of two rectangles). A limit's label must
+// start right of its line's end, in the margin. The script goes into a copy: the sheet has none.
+const std::string measuring_script = R"(<script>
+const found = [];
+// In the view box's pixels: the text's own frame to the screen, and back into the picture's.
+const corners = (t) => {
+  const b = t.getBBox();
+  const m = t.ownerSVGElement.getScreenCTM().inverse().multiply(t.getScreenCTM());
+  return [[b.x, b.y], [b.x + b.width, b.y], [b.x + b.width, b.y + b.height], [b.x, b.y + b.height]]
+      .map(([x, y]) => [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f]);
+};
+const parted = (p, q) => {
+  for (const box of [p, q])
+    for (let i = 0; i < 2; ++i) {
+      const ax = box[i + 1][0] - box[i][0], ay = box[i + 1][1] - box[i][1];
+      const length = Math.hypot(ax, ay) || 1;
+      const along = (c) => (c[0] * ax + c[1] * ay) / length;
+      const a = p.map(along), b = q.map(along);
+      if (Math.min(...b) - Math.max(...a) >= 2 || Math.min(...a) - Math.max(...b) >= 2) return true;
+    }
+  return false;
+};
+document.querySelectorAll('svg').forEach((svg, n) => {
+  const texts = [...svg.querySelectorAll('text')];
+  const boxes = texts.map(corners);
+  for (let i = 0; i < texts.length; ++i)
+    for (let j = i + 1; j < texts.length; ++j)
+      if (!parted(boxes[i], boxes[j]))
+        found.push('picture ' + n + ': "' + texts[i].textContent + '" and "' + texts[j].textContent + '"');
+  const ends = [...svg.querySelectorAll('line[class^="limit-"]')].map((l) => +l.getAttribute('x2'));
+  svg.querySelectorAll('.limit-label').forEach((t) => {
+    const left = Math.min(...corners(t).map((c) => c[0]));
+    if (ends.length === 0 || left < Math.max(...ends))
+      found.push('picture ' + n + ': limit label "' + t.textContent + '" in the plot');
+  });
+});
+const out = document.createElement('pre');
+out.id = 'measured';
+out.textContent = 'measured ' + document.querySelectorAll('svg').length + '\n' + found.join('\n');
+document.body.appendChild(out);
+</script>)";
+
+TEST_F(ReportBrowser, NoTextOfAPictureOverlapsAnotherAndLimitLabelsStandInTheMargin) {
+  // Limits that cross both panels of the size charts, so that their labels are drawn.
+  const ProcessResult limited = run_process({KALVOR_BINARY, "report", "--max-velocity", "10",
+                                             "--max-loss-per-100ft", "4", dir.path("cases.csv")});
+  std::string html = limited.out;
+  const std::size_t end = html.rfind("</body>");
+  ASSERT_NE(end, std::string::npos);
+  html.insert(end, measuring_script);
+  const std::string measured = dir.write("measured.html", html);
+  const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
+  ASSERT_EQ(dom.exit_status, 0) << dom.err;
+  const std::string found = between(dom.out, "<pre id=\"measured\">", "</pre>");
+  // Two pictures for each computed case.
+  EXPECT_EQ(found, "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
+  EXPECT_NE(html.find("class=\"limit-label\""), std::string::npos);
+}
+
 TEST_F(ReportBrowser, TidyFindsNoError) {
   if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
   const ProcessResult tidy = run_process({"tidy", "-errors", "-quiet", sheet});
