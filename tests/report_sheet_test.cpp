@@ -61,6 +61,40 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
   EXPECT_EQ(rows[1].at("status"), "caution");
 }
 
+// The summary's row of each case holds the batch row's figures, its status in the sheet's words
+// and a link to its page.
+TEST(ReportSheet, TheSummaryHasARowPerCaseWithItsBatchFiguresAndALinkToItsPage) {
+  const ReportOutcome report = run_report_on(three_cases);
+  const std::vector<OutputRow> rows = rows_of(run_batch_on(three_cases).out);
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string summary = between(report.out, "<table class=\"summary\">", "</table>");
+  const std::vector<std::string> lines = lines_of(between(summary, "<tbody>\n", "</tbody>"));
+  ASSERT_EQ(lines.size(), 3u) << summary;
+  const char* statuses[] = {"ok\">Pass", "caution\">Caution", "refused\">Refused"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rows[i].at("pipeline"));
+    const std::string number = std::to_string(i + 1);
+    EXPECT_TRUE(
+        lines[i].starts_with("<tr><td><a href=\"#case-" + number + "\">" + number + "</a>"));
+    EXPECT_NE(report.out.find("<section class=\"case\" id=\"case-" + number + "\">"),
+              std::string::npos);
+    EXPECT_NE(lines[i].find("<td>" + rows[i].at("pipeline") + "</td>"), std::string::npos);
+    EXPECT_NE(lines[i].find("<td class=\"status " + std::string(statuses[i]) + "</td>"),
+              std::string::npos)
+        << lines[i];
+    if (i == 2) continue;
+    EXPECT_NE(lines[i].find("<td class=\"num\">" + rows[i].at("nominal_size_in") + "</td>"),
+              std::string::npos);
+    EXPECT_NE(lines[i].find(rows[i].at("flow") + " " + rows[i].at("flow_units")),
+              std::string::npos);
+    for (const char* column : {"velocity_fps", "pressure_loss_per_100_ft_psi"})
+      EXPECT_NE(lines[i].find("data-value=\"" + rows[i].at(column) + "\""), std::string::npos)
+          << column;
+  }
+  // The summary comes first on the page, the method last.
+  EXPECT_NE(report.out.find("section.summary{order:-1}"), std::string::npos);
+}
+
 TEST(ReportSheet, ARefusedCaseShowsItsInputsAndWhyWithoutPictures) {
   const ReportOutcome report = run_report_on(three_cases);
   const std::vector<std::string> sections = sections_of(report.out);
@@ -83,9 +117,11 @@ TEST(ReportSheet, TheDocumentIsOneWithItsTitleAndTheMethodAtItsEnd) {
   EXPECT_EQ(count_of(report.out, "<section class=\"method\">"), 1u);
   EXPECT_GT(report.out.find("<section class=\"method\">"), report.out.rfind("class=\"case\""));
   EXPECT_TRUE(report.out.ends_with("</body>\n</html>\n"));
-  // Nothing that loads or runs.
-  for (const std::string part : {"<script", "<link", "src=", "href=", "url("})
+  // Nothing that loads or runs; the only links lead to the sheet's own pages.
+  for (const std::string part : {"<script", "<link", "src=", "url("})
     EXPECT_EQ(report.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(count_of(report.out, "href="), count_of(report.out, "href=\"#case-"));
+  EXPECT_EQ(count_of(report.out, "href="), 3u);
 
   const ReportOutcome untitled = run_report_on(three_cases);
   EXPECT_EQ(between(untitled.out, "<title>", "</title>"), "kalvor calculation sheet");

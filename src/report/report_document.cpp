@@ -10,7 +10,13 @@ namespace {
 // over the whole document.
 constexpr std::string_view style_sheet = R"(
 :root{font-family:"DejaVu Sans",Arial,sans-serif;font-size:8pt;color:#000;background:#fff}
-body{margin:0 auto;max-width:190mm;padding:6mm}
+body{margin:0 auto;max-width:190mm;padding:6mm;display:flex;flex-direction:column}
+body>section{width:100%}
+section.summary{order:-1}
+table.summary td.status{font-weight:bold}
+td.status.ok{color:#060}
+td.status.caution{color:#00a}
+td.status.warning,td.status.refused{color:#a00}
 h1{font-size:15pt;margin:2mm 0 1mm}
 p.made{margin:0 0 4mm;color:#444}
 h2{font-size:11pt;margin:1mm 0;border-bottom:1px solid #444;text-align:left}
@@ -119,14 +125,16 @@ void write_document_start(TextOut& out, const DocumentFrame& frame) {
   out.put(style_sheet);
   out.put(frame.paper == Paper::a4 ? "@page{size:A4 portrait}\n" : "@page{size:letter portrait}\n");
   out.put("</style>\n</head>\n<body>\n");
-  start_document_pages(out, "front", frame);
+}
+
+void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system,
+                        SheetSummary& summary) {
+  start_document_pages(out, "summary", frame);
   out.put("<h1>");
   write_html_text(out, frame.title);
   out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
+  summary.write_table(out, system);
   end_document_pages(out);
-}
-
-void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system) {
   start_document_pages(out, "method", frame);
   if (system == UnitSystem::si) out.put(si_method_section);
   out.put(method_section);

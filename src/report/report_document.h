@@ -5,6 +5,7 @@
 
 #include "formats/text_out.h"
 #include "model/si_units.h"
+#include "report/report_summary.h"
 #include "report/report_title_block.h"
 
 constexpr std::string_view default_report_title = "kalvor calculation sheet";
@@ -21,8 +22,10 @@ struct DocumentFrame {
   std::string_view project;
 };
 
-// The document's head and its first page, titled.
+// The document's head and the start of its body.
 void write_document_start(TextOut& out, const DocumentFrame& frame);
-// The method section and the document's end; under SI the method tells how the sheet's figures
-// come from the calculation's US ones.
-void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system);
+// The summary page, titled, which the style sheet shows before the cases; the method section and
+// the document's end. Under SI the method tells how the sheet's figures come from the
+// calculation's US ones.
+void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system,
+                        SheetSummary& summary);

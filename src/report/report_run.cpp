@@ -8,6 +8,7 @@
 #include "job.h"
 #include "report/report_document.h"
 #include "report/report_section.h"
+#include "report/report_summary.h"
 #include "report/report_system_curve.h"
 #include "sizing/size_run.h"
 
@@ -24,6 +25,8 @@ class ReportSections final : public CaseAnswers {
         day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date) {}
 
   void start(TextOut& out) override { write_document_start(out, frame()); }
+
+  SheetSummary& summary() { return summary_; }
 
   // The pages of no one case carry the first case's project.
   DocumentFrame frame() const {
@@ -44,7 +47,10 @@ class ReportSections final : public CaseAnswers {
     if (reason.empty())
       reason = run_pass_without_screens(pipe_source_of_case(), options_.units, &results);
     if (!reason.empty()) {
-      write_refused_case(out, sheet, refusal_in(reason, options_.units).view());
+      const Text refusal = refusal_in(reason, options_.units);
+      write_refused_case(out, sheet, refusal.view());
+      summary_.add_refused(case_number_, cells[index_of(*input_column_named("pipeline"))],
+                           refusal.view());
       return false;
     }
     design_ = job;
@@ -54,6 +60,7 @@ class ReportSections final : public CaseAnswers {
     size_case_row(row, case_number_, limits_, sizes, out);
     job = design_;
     write_computed_case(out, sheet, {curve, sizes.chart(), limits_});
+    summary_.add_computed(case_number_, outcome_of(job, options_.units), flow_of_row(units_));
     return true;
   }
 
@@ -73,16 +80,17 @@ class ReportSections final : public CaseAnswers {
   JobVariables case_cells_;  // the case's cells taken, before its pass
   JobVariables design_;      // the case's own pass
   const std::string day_;
-  std::string project_;  // the first case's, as given
+  std::string project_;   // the first case's, as given
+  SheetSummary summary_;  // written out after the last case
 };
 
 // The method and the document's end after the last section, unless the input was unusable.
-int finish_document(int status, std::FILE* out, std::FILE* errors, const ReportSections& sections,
+int finish_document(int status, std::FILE* out, std::FILE* errors, ReportSections& sections,
                     UnitSystem system) {
   if (status == exit_bad_input) return status;
   std::array<char, end_buffer_bytes> buffer;
   TextOut end(buffer, out);
-  write_document_end(end, sections.frame(), system);
+  write_document_end(end, sections.frame(), system, sections.summary());
   if (end.flush()) return status;
   report_write_failure(errors, end.write_errno());
   return exit_bad_input;

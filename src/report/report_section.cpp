@@ -233,15 +233,14 @@ void end_case(TextOut& out) {
   out.put("</td></tr></tbody></table></section>\n");
 }
 
-// The flow of the system curve in the units of the case's row.
-CurveUnits curve_units(const CaseUnits& units) {
+}  // namespace
+
+CurveUnits flow_of_row(const CaseUnits& units) {
   if (units.system == UnitSystem::si && units.si_flow != nullptr)
     return {units.si_flow->name, units.si_flow->si_per_us, UnitSystem::si};
   const UnitChoice* choice = choice_of(flow_unit_choices, job.flow_units);
   return {choice == nullptr ? std::string_view() : choice->name, 1, units.system};
 }
-
-}  // namespace
 
 void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePictures& pictures) {
   const Utf8Text project(job.project_id);
@@ -258,7 +257,7 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   write_results(out, outcome, system);
   write_check_list(out, {outcome.pass, outcome.figures, outcome.checks}, system);
   out.put("</div></div><div class=\"pictures\"><figure>");
-  write_curve_picture(out, pictures.curve, curve_units(sheet.units));
+  write_curve_picture(out, pictures.curve, flow_of_row(sheet.units));
   out.put("<figcaption>System curve</figcaption></figure><figure>");
   write_size_chart(out, pictures.sizes, pictures.limits, job.nominal_pipe_size_in, system);
   out.put("<figcaption>Size chart</figcaption></figure></div>");

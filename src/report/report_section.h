@@ -8,6 +8,7 @@
 #include "cases/case_units.h"
 #include "cases/output_columns.h"
 #include "formats/text_out.h"
+#include "report/report_curve_picture.h"
 #include "report/report_size_chart.h"
 #include "report/report_system_curve.h"
 #include "report/report_title_block.h"
@@ -27,6 +28,10 @@ struct CasePictures {
   const SizeChart& sizes;
   const SizeOptions& limits;
 };
+
+// The flow's unit in the case's row and its factor from the job's flow, for a case whose pass
+// stands in the job variables.
+CurveUnits flow_of_row(const CaseUnits& units);
 
 // A case whose results stand in the job variables.
 void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePictures& pictures);

@@ -147,6 +147,9 @@ TEST_F(ReportBrowser, EachCaseTakesAtMostTwoPagesOfItsOwnOnLetterAndA4) {
     const std::vector<std::string> pages = pages_of(text.out);
     ASSERT_GE(pages.size(), pipelines.size() + 2);
     EXPECT_NE(pages.front().find("Unit 7 lines"), std::string::npos);
+    for (const std::string& pipeline : pipelines)
+      EXPECT_NE(pages.front().find(pipeline), std::string::npos)
+          << "the summary lists " << pipeline;
     EXPECT_NE(pages.back().find("Method"), std::string::npos);
     std::vector<std::string> text_of_case(pipelines.size());
     std::vector<int> pages_of_case(pipelines.size());
