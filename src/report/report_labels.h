@@ -8,7 +8,8 @@
 #include "model/result_columns.h"
 
 // The field's label without its leader dots, its unit in brackets and its colon, in sentence
-// case; a column of no field its name in words, without its unit ("pump efficiency").
+// case ("Nominal pipe size"); a column of no field, or one whose label reads badly off the screen,
+// its own words ("Pump efficiency").
 std::string_view input_label(const InputColumn& column);
 
 struct ResultLabel {

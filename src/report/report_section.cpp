@@ -1,6 +1,5 @@
 #include "report/report_section.h"
 
-#include <cstdio>
 #include <string>
 
 #include "calculation_methods.h"
@@ -20,22 +19,30 @@ namespace {
 
 constexpr double inches_per_ft = 12;
 
-// A number at four significant digits, its full digits in its data-value and its tooltip.
-void put_number_cell(TextOut& out, double value, std::string_view shown = {}) {
+// How a number shows: as a case gave it, as a whole number, or at four significant digits.
+struct Shown {
+  std::string_view given;
+  bool whole = false;
+};
+
+// A number as shown, its full digits in its data-value and its tooltip.
+void put_number_cell(TextOut& out, double value, Shown shown = {}) {
   out.put("<td class=\"num\" data-value=\"");
   out.put_number(value);
   out.put("\" title=\"");
   out.put_number(value);
   out.put("\">");
-  if (shown.empty()) {
-    write_significant(out, value);
+  if (!shown.given.empty()) {
+    write_html_text(out, shown.given);
+  } else if (shown.whole) {
+    out.put_number(value);
   } else {
-    write_html_text(out, shown);
+    write_significant(out, value);
   }
   out.put("</td>");
 }
 
-void put_cell_value(TextOut& out, const CellValue& value, std::string_view shown = {}) {
+void put_cell_value(TextOut& out, const CellValue& value, Shown shown = {}) {
   switch (value.kind) {
     case CellValue::Kind::number:
       put_number_cell(out, value.number, shown);
@@ -105,14 +112,10 @@ std::string unit_shown(const InputColumn& column, UnitSystem system) {
                                                 : unit_text(column.note.quantity, system);
 }
 
-// A whole number as it is; a default or derived figure to four significant digits.
-std::string_view shown_input(const InputColumn& column, const InputMark& mark,
-                             std::string_view cell, const CellValue& used) {
-  if (mark.source == InputSource::given) return cell;
-  if (column.kind != ColumnKind::count || used.kind != CellValue::Kind::number) return {};
-  static thread_local char digits[16];
-  const int length = std::snprintf(digits, sizeof digits, "%d", static_cast<int>(used.number));
-  return std::string_view(digits, static_cast<std::size_t>(length));
+// A value given as it was given, a count as a whole number, any other to four significant digits.
+Shown shown_input(const InputColumn& column, const InputMark& mark, std::string_view cell) {
+  return {mark.source == InputSource::given ? cell : std::string_view(),
+          column.kind == ColumnKind::count};
 }
 
 // A record's row holds the values its pass used: nothing in it is a default. A value the case
@@ -127,7 +130,7 @@ void write_design_basis(TextOut& out, const CaseSheet& sheet) {
     put_label_cell(out, name_of(column.note, sheet.units.system), input_label(column));
     const InputMark mark = input_mark(column, sheet.cells, sheet.units);
     const CellValue used = UsedInputCell(column, sheet.units).value();
-    put_cell_value(out, used, shown_input(column, mark, sheet.cells[index_of(column)], used));
+    put_cell_value(out, used, shown_input(column, mark, sheet.cells[index_of(column)]));
     put_text_cell(out, unit_shown(column, sheet.units.system));
     if (with_marks) put_mark(out, mark);
     out.put("</tr>");
@@ -153,7 +156,7 @@ void write_fittings(TextOut& out, const CaseSheet& sheet) {
     any = true;
     const InputColumn& column = *input_column_named(kind.column_name);
     put_label_cell(out, name_of(column.note, system), input_label(column));
-    put_number_cell(out, count, std::to_string(count));
+    put_number_cell(out, count, {{}, true});
     const double k = fitting_k(kind, job);
     put_number_cell(out, k);
     put_number_cell(out, k * count);
