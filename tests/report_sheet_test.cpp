@@ -306,3 +306,56 @@ TEST(ReportSheet, BadInputEndsTheDocumentAsItEndsABatchRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The verdict of a check's row on a section: its class and word, "caution\">Caution".
+std::string verdict_of(const std::string& section, const std::string& check) {
+  const std::string row = between(section, "<tr><td>" + check + "</td>", "</tr>");
+  return between(row, "<td class=\"verdict ", "</td>");
+}
+
+}  // namespace
+
+// Each case's checks list the rules that judge it, each with the verdict its batch row's
+// figures give: a liquid at 15 ft/s and above cautions by the velocity, a gas losing 15 % of its
+// inlet pressure by the inlet-density ratio, a laminar oil through Crane fittings by the
+// fittings; the rules of the other fluid are not listed.
+TEST(ReportSheet, TheChecksListEveryRuleThatJudgesTheCaseWithItsVerdict) {
+  const std::string csv =
+      "pipeline,nominal_size_in,length_ft,gate_valves,fluid_type,pressure_psia,viscosity,"
+      "viscosity_units,density_lb_ft3,flow,flow_units\n"
+      "FAST WATER,1,100,,liquid,,,,,60,GPM\n"
+      "AIR,2.5,400,,gas,60,,,0.3,700,SCFM\n"
+      "OIL,2,100,2,liquid,,2000,cSt,,10,GPM\n";
+  const std::vector<OutputRow> rows = rows_of(run_batch_on(csv).out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("velocity_check"), "above-liquid-limit");
+  EXPECT_EQ(rows[1].at("compressibility"), "average-density");
+  EXPECT_EQ(rows[2].at("flow_regime"), "laminar");
+  const std::vector<std::string> sections = sections_of(run_report_on(csv).out);
+  ASSERT_EQ(sections.size(), 3u);
+  const struct {
+    std::size_t section;
+    const char* check;
+    const char* verdict;  // empty: not listed
+  } expected[] = {
+      {0, "Liquid velocity within the service limit", "caution\">Caution"},
+      {0, "Reynolds number outside the critical zone", "pass\">Pass"},
+      {0, "Loss over inlet pressure, inlet density (Crane TP-410)", ""},
+      {0, "Turbulent flow through fittings of turbulent K", ""},
+      {1, "Loss over inlet pressure, inlet density (Crane TP-410)", "caution\">Caution"},
+      {1, "Loss over inlet pressure, compressible flow (Crane TP-410)", "pass\">Pass"},
+      {1, "Outlet velocity within the erosional velocity (API RP 14E)", "pass\">Pass"},
+      {1, "Liquid velocity within the service limit", ""},
+      {2, "Turbulent flow through fittings of turbulent K", "caution\">Caution"},
+      {2, "Liquid velocity within the service limit", "pass\">Pass"},
+  };
+  for (const auto& e : expected)
+    EXPECT_EQ(verdict_of(sections[e.section], e.check), e.verdict) << e.section << " " << e.check;
+  // The value and the limit in the units of the figures: the velocity of the batch row.
+  const std::string fast =
+      between(sections[0], "Liquid velocity within the service limit</td>", "</tr>");
+  EXPECT_NE(fast.find("15.00 ft/s"), std::string::npos) << fast;
+  EXPECT_GT(std::stod(rows[0].at("velocity_fps")), 15);
+}
