@@ -50,6 +50,8 @@ struct JobVariables {
   std::int16_t elbow_45_count = 0;
   std::int16_t pipe_exit_count = 0;
   double control_valve_cv = 0;
+  // The K of the reducers a segment of a line takes at its own bore; 0 for a single pipe.
+  double transition_k = 0;
 
   // Fluid. Unit choices are one-character texts exactly as typed; 0 means "not given".
   Text fluid_type;  // "1" liquid, "2" gas, "3" steam, or empty

@@ -4,7 +4,7 @@
 # breaks the order and fails when there is one.
 set -u
 src=${1:?usage: check_layers.sh SRC_DIR}
-layers=(base model fields platform display entry services screens driver formats cases batch sizing
+layers=(base model fields platform display entry services screens driver formats cases batch sizing line solve
   record report cli)
 rank_of() {
   local i

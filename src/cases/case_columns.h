@@ -31,6 +31,9 @@ struct InputColumn {
   double JobVariables::*batch_only;  // the job variable of a batch-only column
 };
 
+// A test of a column: one a run leaves out of its cases, or one an output leaves empty.
+using IgnoredColumn = bool (*)(const InputColumn& column);
+
 constexpr std::size_t batch_only_column_count = 3;
 constexpr std::size_t input_column_count = project_field_count + piping_field_count +
                                            manual_pipe_field_count + fluid_field_count +

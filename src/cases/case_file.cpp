@@ -93,8 +93,29 @@ bool is_output_only(std::string_view name, UnitSystem system) {
          result_column_named(name, system) != nullptr;
 }
 
+constexpr std::string_view line_file_text =
+    "column \"line\" makes the file a line of segments; kalvor line computes it";
+
+// A line column's cell, when the run takes it; the solved case's columns every run takes, as
+// output columns. Returns what is wrong with the name, empty when it was taken or is no line
+// column; taken tells which.
+std::string take_line_column(std::string_view name, std::size_t cell, bool reads_lines,
+                             CaseHeader& header, bool& taken) {
+  taken = false;
+  const std::optional<LineColumn> column = line_column_named(name, header.system);
+  if (!column) return {};
+  const bool solved = *column == LineColumn::solved_for || *column == LineColumn::solved_value;
+  if (!reads_lines && !solved)
+    return *column == LineColumn::line ? std::string(line_file_text) : "";
+  std::optional<std::size_t>& place = header.line_cells[static_cast<std::size_t>(*column)];
+  if (place) return "column \"" + shown_in_message(name) + "\" twice";
+  place = cell;
+  taken = true;
+  return {};
+}
+
 bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* errors,
-                 CaseHeader& header) {
+                 CaseHeader& header, bool reads_lines) {
   if (reader.next() != CsvStep::record) {
     if (reader.error() != CsvError::none) return false;
     report(errors, input_name, reader.record_line(), "no header row");
@@ -112,8 +133,11 @@ bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* erro
     header.columns[i] = input_column_named(name, header.system);
     if (name == time_column) header.time_cell = i;
     if (header.columns[i] == nullptr && is_output_only(name, header.system)) continue;
-    std::string what;
-    if (header.columns[i] == nullptr) what = other_system_name_text(name, header.system);
+    bool line_column = false;
+    std::string what = take_line_column(name, i, reads_lines, header, line_column);
+    if (line_column) continue;
+    if (header.columns[i] == nullptr && what.empty())
+      what = other_system_name_text(name, header.system);
     if (header.columns[i] == nullptr && what.empty())
       what = unknown_column_text(name, header.system);
     for (std::size_t j = 0; j < i && what.empty(); ++j)
@@ -121,7 +145,7 @@ bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* erro
         what = "column \"" + shown_in_message(name) + "\" twice";
     if (what.empty()) continue;
     report(errors, input_name, reader.record_line(), what.c_str());
-    list_known_columns(errors, header.system);
+    if (what != line_file_text) list_known_columns(errors, header.system);
     return false;
   }
   return true;
@@ -150,7 +174,7 @@ Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored) 
     if (row.header.columns[i] == nullptr) continue;
     const InputColumn& column = *row.header.columns[i];
     if (ignored != nullptr && ignored(column)) continue;
-    Text reason = take_cell(column, row.reader.cell(i), units);
+    Text reason = take_cell(column, row.cells[i], units);
     if (!reason.empty()) return reason;
   }
   take_row_flow(units);
@@ -160,9 +184,13 @@ Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored) 
 CellsByColumn cells_by_column(const CaseRow& row) {
   CellsByColumn cells{};
   for (std::size_t i = 0; i < row.header.count; ++i)
-    if (row.header.columns[i] != nullptr)
-      cells[index_of(*row.header.columns[i])] = row.reader.cell(i);
+    if (row.header.columns[i] != nullptr) cells[index_of(*row.header.columns[i])] = row.cells[i];
   return cells;
+}
+
+std::string_view line_cell(const CaseRow& row, LineColumn column) {
+  const std::optional<std::size_t> cell = row.header.line_cells[static_cast<std::size_t>(column)];
+  return cell ? row.cells[*cell] : std::string_view();
 }
 
 int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
@@ -178,7 +206,7 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   CsvReader reader(in);
   CaseHeader header;
   header.system = system;
-  if (!read_header(reader, input_name, errors, header)) {
+  if (!read_header(reader, input_name, errors, header, answers.reads_lines())) {
     if (reader.error() != CsvError::none) report_read_error(reader, input_name, errors);
     return exit_bad_input;
   }
@@ -190,6 +218,7 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   reader.call_before_waiting([](void* waiting) { static_cast<TextOut*>(waiting)->flush(); },
                              &output);
   int status = exit_all_computed;
+  std::array<std::string_view, csv_max_cells> cells;
   for (;;) {
     const CsvStep step = reader.next();
     if (step == CsvStep::end) break;
@@ -206,9 +235,11 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
       report(errors, input_name, reader.record_line(), what.c_str());
       return exit_bad_input;
     }
-    if (!answers.answer({reader, header}, output)) status = exit_some_refused;
+    for (std::size_t i = 0; i < header.count; ++i) cells[i] = reader.cell(i);
+    if (!answers.answer({{cells.data(), header.count}, header}, output)) status = exit_some_refused;
     if (output_failed(output, errors)) return exit_bad_input;
   }
+  if (!answers.finish(output)) status = exit_some_refused;
   output.flush();
   return output_failed(output, errors) ? exit_bad_input : status;
 }

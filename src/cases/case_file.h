@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "cases/case_columns.h"
 #include "cases/case_units.h"
+#include "cases/line_columns.h"
 #include "formats/csv_reader.h"
 #include "formats/exit_status.h"
 #include "formats/text_out.h"
@@ -20,17 +22,18 @@ struct CaseHeader {
   std::array<const InputColumn*, csv_max_cells> columns{};
   std::size_t count = 0;
   std::optional<std::size_t> time_cell;  // a record's time
+  // The cell of each line column the header names: a line's, or a solved case's.
+  std::array<std::optional<std::size_t>, line_column_count> line_cells{};
   UnitSystem system = UnitSystem::us;
 };
 
-// One case: the reader's current row under the header.
+// One case: a row's cells under the header.
 struct CaseRow {
-  const CsvReader& reader;
+  std::span<const std::string_view> cells;
   const CaseHeader& header;
 };
-
-// A column a run leaves out of its cases.
-using IgnoredColumn = bool (*)(const InputColumn& column);
+// The cell of a line column in a row; empty when the header lacks the column.
+std::string_view line_cell(const CaseRow& row, LineColumn column);
 
 // The job variables of a freshly started program with the row's cells taken, those of the
 // ignored columns excepted, and the units of the row; returns the reason of the first cell that
@@ -47,6 +50,11 @@ class CaseAnswers {
   virtual void start(TextOut& out) = 0;
   // Returns false when the row is refused.
   virtual bool answer(const CaseRow& row, TextOut& out) = 0;
+  // After the last row, unless the input was unusable; false when what it writes is refused.
+  virtual bool finish(TextOut& /*out*/) { return true; }
+  // Whether the run reads lines of segments; one that does not refuses a file with a line
+  // column, and names the command that reads it.
+  virtual bool reads_lines() const { return false; }
 
  protected:
   ~CaseAnswers() = default;

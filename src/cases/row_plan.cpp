@@ -18,12 +18,25 @@ bool is_number_column(const InputColumn& column) {
 
 RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time)
     : format_(format), system_(system) {
+  add_outputs(with_time, nullptr);
+}
+
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, const LeadingColumns& leading)
+    : format_(format), system_(system) {
+  for (std::size_t i = 0; i < leading.names.size() && i < most_leading_cells; ++i)
+    add(leading.names[i], {Cell::Kind::leading, nullptr, nullptr, i});
+  add_outputs(false, leading.left_empty);
+}
+
+void RowPlan::add_outputs(bool with_time, IgnoredColumn left_empty) {
   using K = Cell::Kind;
   if (with_time) add(time_column, {K::time, nullptr, nullptr});
-  for (const InputColumn& column : input_columns())
-    add(name_of(column.note, system), {K::input, &column, nullptr});
+  for (const InputColumn& column : input_columns()) {
+    const bool empty = left_empty != nullptr && left_empty(column);
+    add(name_of(column.note, system_), {empty ? K::empty : K::input, &column, nullptr});
+  }
   for (const OutputColumn& column : result_columns())
-    add(name_in(column, system), {K::result, nullptr, &column});
+    add(name_in(column, system_), {K::result, nullptr, &column});
   add(status_column, {K::status, nullptr, nullptr});
   add(message_column, {K::message, nullptr, nullptr});
 }
@@ -97,7 +110,7 @@ void RowPlan::write_header(TextOut& out) const {
 }
 
 void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& units,
-                        const PassResults& results) const {
+                        const PassResults& results, std::span<const CellValue> leading) const {
   using K = Cell::Kind;
   RowWriter row(out, format_);
   const PassOutcome outcome = outcome_of(job, results, units.system);
@@ -109,6 +122,12 @@ void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& un
         break;
       case K::input:
         row.cell_after(lead(i), UsedInputCell(*cell.input, units).value());
+        break;
+      case K::empty:
+        row.text_after(lead(i), {});
+        break;
+      case K::leading:
+        row.cell_after(lead(i), leading[cell.place]);
         break;
       case K::result:
         row.cell_after(lead(i), value_in(*cell.result, outcome, units.system));
@@ -125,14 +144,18 @@ void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& un
 }
 
 void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cells,
-                            std::string_view message) const {
+                            std::string_view message, std::span<const CellValue> leading) const {
   using K = Cell::Kind;
   RowWriter row(out, format_);
   for (std::size_t i = 0; i < count_; ++i) {
     const Cell& cell = cells_[i];
     double value = 0;
     switch (cell.kind) {
-      case K::input: {
+      case K::leading:
+        row.cell_after(lead(i), leading[cell.place]);
+        break;
+      case K::input:
+      case K::empty: {
         const std::string_view given = cells[index_of(*cell.input)];
         if (format_ == BatchFormat::csv || !is_number_column(*cell.input)) {
           row.text_after(lead(i), given);

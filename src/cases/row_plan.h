@@ -15,10 +15,19 @@
 #include "model/result_columns.h"
 #include "model/results_guard.h"
 
+// The columns a command writes in front of the outputs', its own values in them, and the input
+// columns its rows leave empty (null for none).
+struct LeadingColumns {
+  std::span<const std::string_view> names;
+  IgnoredColumn left_empty = nullptr;
+};
+
 class RowPlan {
  public:
   // Every column of the outputs, in their order; with_time puts the record's time first.
   RowPlan(BatchFormat format, UnitSystem system, bool with_time);
+  // Every column of the outputs after a command's own.
+  RowPlan(BatchFormat format, UnitSystem system, const LeadingColumns& leading);
   // The columns of a header's names, in their order; every name must be known_names() ones.
   RowPlan(BatchFormat format, UnitSystem system, std::span<const std::string_view> names);
   // Whether each name is a column of the outputs in the system, and none comes twice.
@@ -34,25 +43,31 @@ class RowPlan {
   // A pass whose results stand in the job variables, in the units of its row. Time is empty
   // without the time column.
   void write_row(TextOut& out, std::string_view time, const CaseUnits& units,
-                 const PassResults& results) const;
+                 const PassResults& results, std::span<const CellValue> leading = {}) const;
   // A refused pass: the input cells as given (indexed as input_columns(); an empty view for a
   // column the input lacks), empty results and the refusal's message.
   void write_refused(TextOut& out, std::span<const std::string_view> cells,
-                     std::string_view message) const;
+                     std::string_view message, std::span<const CellValue> leading = {}) const;
 
  private:
-  static constexpr std::size_t most_cells = 1 + input_column_count + result_column_count + 2;
+  static constexpr std::size_t most_leading_cells = 16;
+  static constexpr std::size_t most_cells =
+      most_leading_cells + input_column_count + result_column_count + 2;
 
   struct Cell {
-    enum class Kind { time, input, result, status, message };
+    // An empty cell stands for an input column the rows leave empty; a leading one for the
+    // command's value at place.
+    enum class Kind { time, input, result, status, message, empty, leading };
     Kind kind;
     const InputColumn* input;
     const OutputColumn* result;
+    std::size_t place = 0;
   };
   // The cell of a name; kind time with no columns when the name is none of the outputs'.
   static Cell cell_named(std::string_view name, UnitSystem system, bool& known);
 
   void add(std::string_view name, Cell cell);
+  void add_outputs(bool with_time, IgnoredColumn left_empty);
   // The separator and key before cell i, and its name.
   std::string_view lead(std::size_t cell) const;
   std::string_view name(std::size_t cell) const;

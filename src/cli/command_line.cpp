@@ -12,8 +12,10 @@
 #include "formats/command_options.h"
 #include "formats/message_text.h"
 #include "formats/write_failure.h"
+#include "line/line_command.h"
 #include "report/report_command.h"
 #include "sizing/size_command.h"
+#include "solve/solve_command.h"
 
 namespace {
 
@@ -111,10 +113,38 @@ UnitSystem units_of(const CLI::App& command, UnitSystem own, UnitSystem program)
   return command.get_option("--units")->count() > 0 ? own : program;
 }
 
+// The commands of lines: line and solve.
+struct LineCommands {
+  const CLI::App& line;
+  const CLI::App& solve;
+  double outlet_pressure;  // as given
+};
+
+// The line commands' options after parsing: the target in US units, usage errors.
+std::string take_line_command(CommandLine& line, const LineCommands& lines,
+                              UnitSystem program_units) {
+  const bool recorded = !line.record.file.empty();
+  if (lines.line.parsed()) {
+    if (recorded) return "--record is not for lines";
+    line.units = line.line_options.units =
+        units_of(lines.line, line.line_options.units, program_units);
+    line.action = CommandLine::Action::line;
+    return {};
+  }
+  if (recorded) return "--record is not for solving";
+  line.units = line.solve_options.line.units =
+      units_of(lines.solve, line.solve_options.line.units, program_units);
+  take_solve_target(line.solve_options, lines.outlet_pressure);
+  line.action = CommandLine::Action::solve;
+  return {};
+}
+
 // The commands' options after parsing: limits in US units, usage errors.
 std::string take_command(CommandLine& line, const CLI::App& batch, const CLI::App& size,
-                         const CLI::App& report) {
+                         const CLI::App& report, const LineCommands& lines) {
   const UnitSystem program_units = line.record.units;
+  if (lines.line.parsed() || lines.solve.parsed())
+    return take_line_command(line, lines, program_units);
   if (!batch.parsed() && !size.parsed() && !report.parsed()) {
     line.units = program_units;
     return {};
@@ -166,16 +196,34 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   report->fallthrough();
   add_report_options(*report, line.report);
   add_case_file_argument(*report, line.batch_input);
+  CLI::App* line_command =
+      app.add_subcommand("line", "Compute lines of several segments, segment by segment");
+  line_command->fallthrough();
+  line.line_options.format = isatty(fileno(out)) ? LineFormat::table : LineFormat::csv;
+  add_line_options(*line_command, line.line_options);
+  add_case_file_argument(*line_command, line.batch_input);
+  CLI::App* solve = app.add_subcommand(
+      "solve", "Find the flow or the inlet pressure that gives an outlet pressure");
+  solve->fallthrough();
+  line.solve_options.line.format = line.line_options.format;
+  double outlet_pressure = 0;
+  add_solve_options(*solve, line.solve_options, outlet_pressure);
+  add_case_file_argument(*solve, line.batch_input);
   app.require_subcommand(0, 1);
   // The columns, notes and limits of the help are those of the units asked for.
   const auto help = [&] {
     const UnitSystem system =
         units_of(*batch, line.batch.units,
                  units_of(*size, line.size_options.units,
-                          units_of(*report, line.report.units, line.record.units)));
+                          units_of(*report, line.report.units,
+                                   units_of(*line_command, line.line_options.units,
+                                            units_of(*solve, line.solve_options.line.units,
+                                                     line.record.units)))));
     show_batch_help_in(*batch, system);
     show_size_help_in(*size, system);
     show_report_help_in(*report, system);
+    show_line_help_in(*line_command, system);
+    show_solve_help_in(*solve, system);
     return write_or_fail(app.help(), out, err);
   };
 
@@ -194,11 +242,13 @@ CommandLine read_command_line(int argc, const char* const* argv, std::FILE* out,
   }
   if (app.get_option("--record")->count() > 0 && line.record.file.empty())
     return usage_error("--record needs a file name", err);
-  const bool command = batch->parsed() || size->parsed() || report->parsed();
+  const bool command = batch->parsed() || size->parsed() || report->parsed() ||
+                       line_command->parsed() || solve->parsed();
   if (app.get_option("--units")->count() > 0 && line.record.file.empty() && !command)
     return usage_error("--units is for --record and the commands; the screens are in US units",
                        err);
-  const std::string refused = take_command(line, *batch, *size, *report);
+  const std::string refused =
+      take_command(line, *batch, *size, *report, {*line_command, *solve, outlet_pressure});
   if (!refused.empty()) return usage_error(refused, err);
   return line;
 }

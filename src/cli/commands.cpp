@@ -7,10 +7,12 @@
 
 #include "batch/batch_run.h"
 #include "cli/command_line.h"
+#include "line/line_run.h"
 #include "platform/platform.h"
 #include "record/record.h"
 #include "report/report_run.h"
 #include "sizing/size_run.h"
+#include "solve/solve_run.h"
 
 int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
   const CommandLine command = read_command_line(argc, argv, stdout, stderr);
@@ -24,6 +26,10 @@ int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
       return run_size_file(command.batch_input, stdout, stderr, command.size_options);
     case CommandLine::Action::report:
       return run_report_file(command.batch_input, stdout, stderr, command.report);
+    case CommandLine::Action::line:
+      return run_line_file(command.batch_input, stdout, stderr, command.line_options);
+    case CommandLine::Action::solve:
+      return run_solve_file(command.batch_input, stdout, stderr, command.solve_options);
     case CommandLine::Action::interactive:
       break;
   }

@@ -54,11 +54,15 @@ Text define_fluid() {
   return reason;
 }
 
-Text define_piping(PipeSource pipe, UnitSystem system) {
+}  // namespace
+
+Text define_piping_without_screens(PipeSource pipe, UnitSystem system) {
   Text reason = take_field_numbers(piping_fields);
   if (reason.empty()) reason = define_pipe(pipe, system);
   return reason;
 }
+
+namespace {
 
 Text compute_results(PassResults* results) {
   compute_hydraulics();
@@ -95,8 +99,13 @@ bool dimensions_are_the_table_rows() {
 }  // namespace
 
 Text run_pass_without_screens(PipeSource pipe, UnitSystem system, PassResults* results) {
-  Text reason = define_piping(pipe, system);
+  Text reason = define_piping_without_screens(pipe, system);
   if (reason.empty()) reason = define_fluid();
+  return reason.empty() ? compute_results(results) : reason;
+}
+
+Text run_pass_with_piping_defined(PassResults* results) {
+  const Text reason = define_fluid();
   return reason.empty() ? compute_results(results) : reason;
 }
 
@@ -108,6 +117,6 @@ PipeSource pipe_source_of_case() {
 }
 
 Text run_pass_with_fluid_defined(PipeSource pipe, UnitSystem system, PassResults* results) {
-  const Text reason = define_piping(pipe, system);
+  const Text reason = define_piping_without_screens(pipe, system);
   return reason.empty() ? compute_results(results) : reason;
 }

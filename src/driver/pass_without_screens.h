@@ -23,6 +23,15 @@ Text run_pass_without_screens(PipeSource pipe, UnitSystem system = UnitSystem::u
 Text run_pass_with_fluid_defined(PipeSource pipe, UnitSystem system = UnitSystem::us,
                                  PassResults* results = nullptr);
 
+// The piping of a pass alone, as the pass defines it first: the pipe and its inside diameter
+// stand in the job variables when the reason is empty. A line knows its reducers by them before
+// any of its segments is computed.
+Text define_piping_without_screens(PipeSource pipe, UnitSystem system = UnitSystem::us);
+
+// The rest of a pass after define_piping_without_screens: the fluid, then the results. A line
+// defines each segment's pipe once and computes it at every inlet state the march gives it.
+Text run_pass_with_piping_defined(PassResults* results = nullptr);
+
 // The pipe of a case whose cells stand in the job variables: manual when any of the manual
 // dimensions is given, else from the table; also from the table when the nominal size and
 // schedule name a table row whose dimensions are the three given, as in an output fed back.

@@ -58,9 +58,9 @@ void take_fitting_row() {
 }
 
 // A kind the line has none of adds nothing, even where its K has no value (2-K and 3-K at no
-// flow).
+// flow). A reducer's K is a fixed one, the same under every method.
 double sum_of_k() {
-  double sum = 0;
+  double sum = job.transition_k;
   for (const FittingKind& kind : fitting_kinds) {
     const int count = fitting_count(kind, job);
     if (count != 0) sum += fitting_k(kind, job) * count;

@@ -108,17 +108,25 @@ void put_amount(TextOut& out, const CheckAmount& amount, const S& subject, UnitS
 }
 
 void put_verdict(TextOut& out, CheckLevel level, bool applies) {
-  constexpr std::string_view classes[] = {"pass", "caution", "warning"};
-  constexpr std::string_view words[] = {"Pass", "Caution", "Warning"};
-  const int index = applies ? static_cast<int>(level) : 0;
+  const CheckLevel verdict = applies ? level : CheckLevel::none;
   out.put("<td class=\"verdict ");
-  out.put(classes[index]);
+  out.put(verdict == CheckLevel::none ? "pass" : status_class(verdict));
   out.put("\">");
-  out.put(words[index]);
+  out.put(status_word(verdict));
   out.put("</td>");
 }
 
 }  // namespace
+
+std::string_view status_word(CheckLevel level) {
+  constexpr std::string_view words[] = {"Pass", "Caution", "Warning"};
+  return words[static_cast<int>(level)];
+}
+
+std::string_view status_class(CheckLevel level) {
+  constexpr std::string_view classes[] = {"ok", "caution", "warning"};
+  return classes[static_cast<int>(level)];
+}
 
 void write_check_list(TextOut& out, const CheckSubject& subject, UnitSystem system) {
   out.put(

@@ -5,4 +5,9 @@
 #include "model/check_rules.h"
 #include "model/si_units.h"
 
+// A status as the sheet says it, "Pass", "Caution", "Warning", and its class, "ok", "caution",
+// "warning".
+std::string_view status_word(CheckLevel level);
+std::string_view status_class(CheckLevel level);
+
 void write_check_list(TextOut& out, const CheckSubject& subject, UnitSystem system);

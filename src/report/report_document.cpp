@@ -102,18 +102,11 @@ constexpr std::string_view method_section = R"(<h2>Method</h2>
 <p><b>Size chart.</b> The case at every nominal size of its schedule that the pipe table has, each computed as <code>kalvor size</code> computes it (the case's batch row with that size): the loss per 100 ft and the velocity (for gas and steam at the outlet) on scales of decades, with the limits given; a size meets them when no check but the caution of laminar flow through fittings applies and it keeps both limits. The case's own size and the smallest size that meets the limits are marked.</p>
 )";
 
-// A page of the document's own under a title block that the browser repeats on every page it
-// takes.
+// A page of the document's own, under the title block of the project and the document.
 void start_document_pages(TextOut& out, std::string_view css_class, const DocumentFrame& frame) {
-  out.put("<section class=\"");
-  out.put(css_class);
-  out.put("\"><table class=\"page\"><thead><tr><th>");
-  write_title_block(out, {frame.project, {}, {}, false, frame.fields, frame.date});
-  out.put("</th></tr></thead><tbody><tr><td>");
-}
-
-void end_document_pages(TextOut& out) {
-  out.put("</td></tr></tbody></table></section>\n");
+  start_titled_section(out, css_class, {},
+                       {frame.project, {}, {}, false, frame.fields, frame.date});
+  start_titled_content(out);
 }
 
 }  // namespace
@@ -134,10 +127,10 @@ void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem sys
   write_html_text(out, frame.title);
   out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
   summary.write_table(out, system);
-  end_document_pages(out);
+  end_titled_section(out);
   start_document_pages(out, "method", frame);
   if (system == UnitSystem::si) out.put(si_method_section);
   out.put(method_section);
-  end_document_pages(out);
+  end_titled_section(out);
   out.put("</body>\n</html>\n");
 }

@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "cases/case_cells.h"
 #include "cases/case_file.h"
 #include "driver/pass_without_screens.h"
 #include "formats/write_failure.h"
 #include "job.h"
+#include "line/line_answer.h"
+#include "line/line_gathering.h"
 #include "report/report_document.h"
+#include "report/report_line_section.h"
 #include "report/report_section.h"
 #include "report/report_summary.h"
 #include "report/report_system_curve.h"
@@ -16,13 +20,23 @@ namespace {
 
 constexpr std::size_t end_buffer_bytes = 16 * 1024;
 
-class ReportSections final : public CaseAnswers {
+// The quantity a solve found, as its row gives it.
+std::optional<SolvedCells> solved_cells_of(const CaseRow& row) {
+  const std::string_view quantity = line_cell(row, LineColumn::solved_for);
+  double value = 0;
+  if (quantity.empty() || !number_of_cell(line_cell(row, LineColumn::solved_value), value))
+    return std::nullopt;
+  return SolvedCells{quantity, value};
+}
+
+class ReportSections final : public LineGathering {
  public:
   explicit ReportSections(const ReportOptions& options)
       : options_(options),
         limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
                 options.units},
-        day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date) {}
+        day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date),
+        lines_(options.units, options.title_block, day_) {}
 
   void start(TextOut& out) override { write_document_start(out, frame()); }
 
@@ -34,12 +48,36 @@ class ReportSections final : public CaseAnswers {
             options_.title_block, day_, project_};
   }
 
-  bool answer(const CaseRow& row, TextOut& out) override {
+ private:
+  // A file that names lines has a section per line, any other one per case.
+  bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
+                   bool overflowed, TextOut& out) override {
+    const CaseRow first{line.cells(0), header};
+    if (!header.line_cells[static_cast<std::size_t>(LineColumn::line)])
+      return answer_case(first, out);
+    LineOptions options;
+    options.units = options_.units;
+    const LinePlan plan = plan_line(line, header, options);
+    const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
+    if (refusal.empty())
+      return write_line(lines_, out, name, line, header, plan, options, {}, solved_cells_of(first));
+    write_refused_line(lines_, out, name, line, header, plan.units, refusal.view());
+    return false;
+  }
+
+  bool answer_case(const CaseRow& row, TextOut& out) {
     const CellsByColumn cells = cells_by_column(row);
     const std::optional<std::size_t> time_cell = row.header.time_cell;
-    const std::string_view time = time_cell ? row.reader.cell(*time_cell) : std::string_view();
-    const CaseSheet sheet = {++case_number_,       cells,        time, units_,
-                             options_.title_block, date_of(time)};
+    const std::optional<SolvedCells> solved = solved_cells_of(row);
+    const std::string_view time = time_cell ? row.cells[*time_cell] : std::string_view();
+    const CaseSheet sheet = {++case_number_,
+                             cells,
+                             time,
+                             units_,
+                             options_.title_block,
+                             date_of(time),
+                             solved ? solved->quantity : std::string_view(),
+                             solved ? solved->value : 0};
     Text reason = take_case_row(row, units_);
     case_cells_ = job;
     if (case_number_ == 1) project_ = cells[index_of(*input_column_named("project"))];
@@ -64,7 +102,6 @@ class ReportSections final : public CaseAnswers {
     return true;
   }
 
- private:
   // The date given, else a record row's day, else the day of the run.
   std::string_view date_of(std::string_view time) const {
     constexpr std::size_t day_length = 10;  // YYYY-MM-DD
@@ -82,6 +119,7 @@ class ReportSections final : public CaseAnswers {
   const std::string day_;
   std::string project_;   // the first case's, as given
   SheetSummary summary_;  // written out after the last case
+  LineSection lines_;
 };
 
 // The method and the document's end after the last section, unless the input was unusable.

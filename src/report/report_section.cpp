@@ -189,12 +189,10 @@ void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) 
 // The line of the first check that applies, as the case's status.
 void write_status(TextOut& out, const PassOutcome& outcome) {
   const CheckLevel level = level_of(outcome.checks.line);
-  constexpr std::string_view classes[] = {"ok", "caution", "warning"};
-  constexpr std::string_view words[] = {"Pass", "Caution", "Warning"};
   out.put("<p class=\"check ");
-  out.put(classes[static_cast<int>(level)]);
+  out.put(status_class(level));
   out.put("\"><b>");
-  out.put(words[static_cast<int>(level)]);
+  out.put(status_word(level));
   out.put(".</b> ");
   if (outcome.check_line.empty()) {
     out.put("Every check passes.");
@@ -211,14 +209,12 @@ struct HeadingTexts {
   std::string_view fluid;
 };
 
-// A table whose head the browser repeats at the top of every page the case takes: its title
-// block and heading; the case's content is its one cell.
+// Under its title block and heading on every page the case takes.
 void start_case(TextOut& out, const CaseSheet& sheet, const HeadingTexts& texts) {
-  out.put("<section class=\"case\" id=\"case-");
-  out.put_number(static_cast<double>(sheet.number));
-  out.put("\"><table class=\"page\"><thead><tr><th>");
-  write_title_block(out,
-                    {texts.project, texts.pipeline, texts.fluid, true, sheet.fields, sheet.date});
+  const std::string id = "case-" + std::to_string(sheet.number);
+  start_titled_section(
+      out, "case", id,
+      {texts.project, texts.pipeline, texts.fluid, true, sheet.fields, sheet.date});
   out.put("<h2>Case ");
   out.put_number(static_cast<double>(sheet.number));
   out.put(": <span class=\"pipeline\">");
@@ -229,11 +225,24 @@ void start_case(TextOut& out, const CaseSheet& sheet, const HeadingTexts& texts)
     write_html_text(out, sheet.time);
     out.put("</span>");
   }
-  out.put("</h2></th></tr></thead><tbody><tr><td>");
+  out.put("</h2>");
+  start_titled_content(out);
 }
 
-void end_case(TextOut& out) {
-  out.put("</td></tr></tbody></table></section>\n");
+// "Solved for flow: 458.161 GPM", in the row's units.
+void write_solved(TextOut& out, const CaseSheet& sheet) {
+  const bool flow = sheet.solved_for == "flow";
+  out.put("<p class=\"solved\">");
+  out.put(flow ? "Solved for flow: " : "Solved for inlet pressure: ");
+  write_display_number(out, sheet.solved_value);
+  out.put(' ');
+  if (flow) {
+    const UsedInputCell unit(*input_column_named("flow_units"), sheet.units);
+    if (unit.value().kind == CellValue::Kind::text) write_html_text(out, unit.value().text);
+  } else {
+    out.put(sheet.units.system == UnitSystem::si ? "kPa" : "psia");
+  }
+  out.put("</p>");
 }
 
 }  // namespace
@@ -251,6 +260,7 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   const Utf8Text fluid(job.fluid_id);
   start_case(out, sheet, {project.view(), pipeline.view(), fluid.view()});
   const UnitSystem system = sheet.units.system;
+  if (!sheet.solved_for.empty()) write_solved(out, sheet);
   const PassOutcome outcome = outcome_of(job, system);
   write_status(out, outcome);
   out.put("<div class=\"tables\"><div>");
@@ -264,7 +274,7 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
   out.put("<figcaption>System curve</figcaption></figure><figure>");
   write_size_chart(out, pictures.sizes, pictures.limits, job.nominal_pipe_size_in, system);
   out.put("<figcaption>Size chart</figcaption></figure></div>");
-  end_case(out);
+  end_titled_section(out);
 }
 
 void write_refused_case(TextOut& out, const CaseSheet& sheet, std::string_view reason) {
@@ -283,5 +293,5 @@ void write_refused_case(TextOut& out, const CaseSheet& sheet, std::string_view r
     out.put("</tr>");
   }
   end_table(out);
-  end_case(out);
+  end_titled_section(out);
 }

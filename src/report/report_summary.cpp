@@ -3,12 +3,10 @@
 #include "formats/utf8_text.h"
 #include "job.h"
 #include "model/quantities.h"
+#include "report/report_checks.h"
 #include "report/report_html.h"
 
 namespace {
-
-constexpr std::string_view status_classes[] = {"ok", "caution", "warning"};
-constexpr std::string_view status_words[] = {"Pass", "Caution", "Warning"};
 
 void put_figure(TextOut& out, const CellValue& value) {
   if (value.kind != CellValue::Kind::number) {
@@ -68,11 +66,11 @@ void SheetSummary::add_computed(long number, const PassOutcome& outcome, const C
        {ResultColumn::velocity_fps, ResultColumn::pressure_loss_per_100_ft_psi,
         ResultColumn::outlet_pressure_psia})
     put_figure(rows_, value_in(result_column(column), outcome, system));
-  const int level = static_cast<int>(level_of(outcome.checks.line));
+  const CheckLevel level = level_of(outcome.checks.line);
   rows_.put("<td class=\"status ");
-  rows_.put(status_classes[level]);
+  rows_.put(status_class(level));
   rows_.put("\">");
-  rows_.put(status_words[level]);
+  rows_.put(status_word(level));
   rows_.put("</td></tr>\n");
 }
 

@@ -54,3 +54,25 @@ void write_title_block(TextOut& out, const TitleBlock& block) {
   put_field(out, "Approved by", block.fields.approved_by);
   out.put("</div></div>");
 }
+
+void start_titled_section(TextOut& out, std::string_view css_class, std::string_view id,
+                          const TitleBlock& block) {
+  out.put("<section class=\"");
+  out.put(css_class);
+  out.put('"');
+  if (!id.empty()) {
+    out.put(" id=\"");
+    out.put(id);
+    out.put('"');
+  }
+  out.put("><table class=\"page\"><thead><tr><th>");
+  write_title_block(out, block);
+}
+
+void start_titled_content(TextOut& out) {
+  out.put("</th></tr></thead><tbody><tr><td>");
+}
+
+void end_titled_section(TextOut& out) {
+  out.put("</td></tr></tbody></table></section>\n");
+}

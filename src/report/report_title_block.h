@@ -30,3 +30,11 @@ struct TitleBlock {
 };
 
 void write_title_block(TextOut& out, const TitleBlock& block);
+
+// A section under a table head that the browser repeats at the top of every page the section
+// takes: the title block, then what the caller writes as the heading. start_titled_content ends
+// the head; the section's content is the table's one cell.
+void start_titled_section(TextOut& out, std::string_view css_class, std::string_view id,
+                          const TitleBlock& block);
+void start_titled_content(TextOut& out);
+void end_titled_section(TextOut& out);

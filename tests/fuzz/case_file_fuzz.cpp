@@ -1,11 +1,13 @@
 // Any bytes as a case file, given to each command's writer in both unit systems: batch as CSV and
-// as JSON Lines, size as a table, CSV and JSON Lines, and report. Every output must be UTF-8 with
+// as JSON Lines, size as a table, CSV and JSON Lines, report, line as a table, CSV and JSON
+// Lines, and solve as CSV. Every output must be UTF-8 with
 // no control character but the line feed, every JSON line must parse, every case row must have its
 // answer, a run that stops must say why, and no picture may hold a number that is not finite.
 // Sanitizer reports and slow inputs are libFuzzer's to catch.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,11 @@
 #include "batch/batch_run.h"
 #include "formats/csv_reader.h"
 #include "fuzz/output_checks.h"
+#include "line/line_run.h"
+#include "line/stored_line.h"
 #include "report/report_run.h"
 #include "sizing/size_run.h"
+#include "solve/solve_run.h"
 
 namespace {
 
@@ -73,6 +78,49 @@ std::size_t case_rows_of(std::string_view input) {
   if (reader.next() == CsvStep::record) {
     const std::size_t cells = reader.cell_count();
     while (reader.next() == CsvStep::record && reader.cell_count() == cells) ++rows;
+  }
+  std::fclose(in);
+  return rows;
+}
+
+// The lines of segments among the case rows, and the rows that are segments: a line is the
+// consecutive rows of one name in the column "line", a row without a name a line of its own, and
+// the rows whose "segment" is "total" are skipped.
+struct LineRows {
+  std::size_t lines = 0;
+  std::size_t segments = 0;
+  std::size_t longest = 0;  // the most segments of a line
+  bool named = false;       // the header has the column
+};
+
+LineRows line_rows_of(std::string_view input) {
+  std::FILE* in = file_of(input);
+  CsvReader reader(in);
+  LineRows rows;
+  if (reader.next() == CsvStep::record) {
+    const std::size_t cells = reader.cell_count();
+    std::size_t name_cell = cells;
+    std::size_t segment_cell = cells;
+    for (std::size_t i = 0; i < cells; ++i) {
+      if (reader.cell(i) == "line" && name_cell == cells) name_cell = i;
+      if (reader.cell(i) == "segment" && segment_cell == cells) segment_cell = i;
+    }
+    rows.named = name_cell < cells;
+    std::string last;
+    bool open = false;
+    std::size_t length = 0;
+    while (reader.next() == CsvStep::record && reader.cell_count() == cells) {
+      if (segment_cell < cells && reader.cell(segment_cell) == "total") continue;
+      const std::string_view name = name_cell < cells ? reader.cell(name_cell) : "";
+      if (!open || name.empty() || name != last) {
+        ++rows.lines;
+        length = 0;
+      }
+      open = !name.empty();
+      last = name;
+      ++rows.segments;
+      rows.longest = std::max(rows.longest, ++length);
+    }
   }
   std::fclose(in);
   return rows;
@@ -181,7 +229,66 @@ void check_report(std::string_view input, UnitSystem system, std::size_t case_ro
   });
   const std::string fault = svg_number_fault(run.out);
   if (!fault.empty()) fail(fault, command, run);
-  check_run(command, run, count_of(run.out, "<section class=\"case\""), case_rows);
+  // A section per line when the file names lines, else per case.
+  const LineRows rows = line_rows_of(input);
+  const std::size_t sections = count_of(run.out, "<section class=\"case\"");
+  if (!rows.named) {
+    check_run(command, run, sections, case_rows);
+  } else if (run.status != 2 && sections != rows.lines) {
+    fail("not one section for each line", command, run);
+  }
+}
+
+// Line: a row for each segment and a total for each line, under a CSV header; or in the table a
+// heading for each line.
+void check_line(std::string_view input, UnitSystem system, LineFormat format) {
+  const char* const formats[] = {"table ", "csv ", "jsonl "};
+  const std::string command = std::string("line ") + formats[static_cast<int>(format)] +
+                              (system == UnitSystem::si ? "si" : "us");
+  LineOptions options;
+  options.format = format;
+  options.units = system;
+  const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
+    return run_line(in, "cases.csv", out, errors, options);
+  });
+  for (const std::string* text : {&run.out, &run.errors}) {
+    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
+      if (!fault.empty()) fail(fault, command, run);
+  }
+  if (format == LineFormat::jsonl) check_json_lines(command, run);
+  if (run.status == 2) {
+    if (run.errors.empty()) fail("a run that stopped without saying why", command, run);
+    return;
+  }
+  const LineRows rows = line_rows_of(input);
+  std::size_t answers = 0;
+  std::size_t expected = rows.segments + rows.lines;
+  for (const std::string_view line : lines_of(run.out))
+    answers += format != LineFormat::table || line.starts_with("Line ") ? 1 : 0;
+  if (format == LineFormat::csv && answers > 0) --answers;  // the header
+  if (format == LineFormat::table) expected = rows.lines;
+  // A line keeps at most its most segments.
+  if (answers > expected) fail("more rows than segments and lines", command, run);
+  if (answers < expected && rows.longest <= most_segments)
+    fail("not every segment answered", command, run);
+}
+
+// Solve: every output as every command's, each case solved or refused.
+void check_solve(std::string_view input, UnitSystem system) {
+  const std::string command = std::string("solve csv ") + (system == UnitSystem::si ? "si" : "us");
+  SolveOptions options;
+  options.line.units = system;
+  options.outlet_pressure_psia = 10;
+  const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
+    return run_solve(in, "cases.csv", out, errors, options);
+  });
+  for (const std::string* text : {&run.out, &run.errors}) {
+    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
+      if (!fault.empty()) fail(fault, command, run);
+  }
+  if (run.status < 0 || run.status > 2) fail("an exit status not 0, 1 or 2", command, run);
+  if (run.status == 2 && run.errors.empty())
+    fail("a run that stopped without saying why", command, run);
 }
 
 }  // namespace
@@ -195,6 +302,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const SizeFormat format : {SizeFormat::table, SizeFormat::csv, SizeFormat::jsonl})
       check_size(input, system, format, case_rows);
     check_report(input, system, case_rows);
+    for (const LineFormat format : {LineFormat::table, LineFormat::csv, LineFormat::jsonl})
+      check_line(input, system, format);
+    check_solve(input, system);
   }
   return 0;
 }

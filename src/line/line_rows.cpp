@@ -1,0 +1,159 @@
+#include "line/line_rows.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "cases/case_cells.h"
+#include "cases/output_columns.h"
+#include "cases/row_writer.h"
+#include "line/segment_cells.h"
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+bool is_length(const InputColumn& column) {
+  if (column.field == nullptr) return false;
+  const auto* real = std::get_if<double JobVariables::*>(&column.field->variable);
+  return real != nullptr && *real == &JobVariables::straight_length_ft;
+}
+
+// The total row's input cells: the line's straight length and its elevation change.
+void total_inputs(RowWriter& row, const LineTotals& totals, UnitSystem system) {
+  for (const InputColumn& column : input_columns()) {
+    const std::string_view name = name_of(column.note, system);
+    if (is_length(column)) {
+      row.number(name, in_system(column.note.quantity, totals.length_ft, system));
+    } else if (column.batch_only == &JobVariables::elevation_change_ft) {
+      row.number(name, in_system(column.note.quantity, totals.elevation_change_ft, system));
+    } else {
+      row.nothing(name);
+    }
+  }
+}
+
+// The total row's results: the equivalent length, the pressure change, the outlet and the check.
+void total_results(RowWriter& row, const LineTotals& totals, std::string_view check,
+                   UnitSystem system) {
+  using R = ResultColumn;
+  const std::array<std::pair<ResultColumn, double>, 3> figures = {{
+      {R::total_equivalent_length_ft, totals.equivalent_length_ft},
+      {R::total_pressure_change_psi, total_pressure_change_psi(totals)},
+      {R::outlet_pressure_psia, totals.outlet_pressure_psia},
+  }};
+  for (const OutputColumn& column : result_columns()) {
+    const std::string_view name = name_in(column, system);
+    if (column.id == R::check) {
+      row.text(name, check);
+      continue;
+    }
+    double value = not_a_number;
+    for (const auto& [id, figure] : figures)
+      if (column.id == id) value = in_system(column.quantity, figure, system);
+    row.number(name, value);
+  }
+}
+
+}  // namespace
+
+LeadingNames::LeadingNames(UnitSystem system, LineLayout layout) {
+  if (layout.line_columns)
+    for (const LineColumn column : segment_columns) names_[count_++] = name_in(column, system);
+  if (layout.solved_columns) {
+    names_[count_++] = name_in(LineColumn::solved_for, system);
+    names_[count_++] = name_in(LineColumn::solved_value, system);
+  }
+}
+
+LineRows::LineRows(BatchFormat format, UnitSystem system, LineLayout layout)
+    : format_(format),
+      system_(system),
+      layout_(layout),
+      leading_(system, layout),
+      first_(format, system, LeadingColumns{leading_.names(), nullptr}),
+      later_(format, system, LeadingColumns{leading_.names(), inherited_by_segment}) {}
+
+void LineRows::start(TextOut& out) {
+  if (format_ == BatchFormat::csv) first_.write_header(out);
+}
+
+void LineRows::begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
+                          std::optional<SolvedCells> solved) {
+  out_ = &out;
+  name_ = name;
+  units_ = units;
+  solved_ = solved;
+  worst_check_.clear();
+}
+
+std::span<const CellValue> LineRows::line_cells(std::string_view segment, double distance_ft,
+                                                double inlet_psia, double density_lb_ft3,
+                                                double transition_k,
+                                                std::string_view reducer_angle) {
+  std::size_t count = 0;
+  const auto number = [&](double value) { cells_[count++] = {CellValue::Kind::number, value, {}}; };
+  const auto text = [&](std::string_view value) {
+    cells_[count++] = {CellValue::Kind::text, 0, value};
+  };
+  if (layout_.line_columns) {
+    segment_text_.assign(segment);
+    text(name_);
+    text(segment_text_);
+    number(value_in(LineColumn::distance, distance_ft, system_));
+    number(value_in(LineColumn::segment_inlet_pressure, inlet_psia, system_));
+    number(value_in(LineColumn::segment_density, density_lb_ft3, system_));
+    number(transition_k);
+    double angle = not_a_number;
+    number_of_cell(reducer_angle, angle);
+    number(angle);
+  }
+  if (layout_.solved_columns) {
+    text(solved_ ? solved_->quantity : std::string_view());
+    number(solved_ ? solved_->value : not_a_number);
+  }
+  return {cells_.data(), count};
+}
+
+void LineRows::segment(const SegmentAnswer& answer) {
+  const std::string number = std::to_string(answer.number);
+  const std::string_view angle = line_cell(answer.row, LineColumn::reducer_angle);
+  const RowPlan& plan = answer.number > 1 ? later_ : first_;
+  if (answer.results == nullptr) {
+    plan.write_refused(
+        *out_, cells_by_column(answer.row), answer.refusal,
+        line_cells(number, not_a_number, not_a_number, not_a_number, not_a_number, angle));
+    return;
+  }
+  const PassOutcome outcome = outcome_of(job, *answer.results, system_);
+  if (answer.totals.worst_segment == answer.number) worst_check_ = outcome.check_line;
+  plan.write_row(*out_, {}, units_, *answer.results,
+                 line_cells(number, answer.distance_ft, answer.inlet_pressure_psia,
+                            answer.density_lb_ft3, answer.transition_k, angle));
+}
+
+void LineRows::total(const LineMarch& march, std::string_view refusal) {
+  if (!layout_.total_rows) return;
+  RowWriter row(*out_, format_);
+  const LineTotals& totals = march.totals;
+  const bool computed = refusal.empty() && totals.segments > 0;
+  const bool stopped = !refusal.empty() || march.end == LineEnd::refused;
+  const std::string refused_segment =
+      "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
+  const std::span<const CellValue> leading = line_cells(
+      total_segment, computed ? totals.length_ft : not_a_number,
+      computed ? totals.inlet_pressure_psia : not_a_number, not_a_number, not_a_number, {});
+  for (std::size_t i = 0; i < leading.size(); ++i) row.cell(leading_.names()[i], leading[i]);
+  if (computed) {
+    total_inputs(row, totals, system_);
+    total_results(row, totals, worst_check_.view(), system_);
+  } else {
+    for (const InputColumn& column : input_columns()) row.nothing(name_of(column.note, system_));
+    for (const OutputColumn& column : result_columns()) row.nothing(name_in(column, system_));
+  }
+  row.text(status_column, stopped ? "refused" : text_of(totals.worst));
+  row.text(message_column, !refusal.empty() ? refusal
+                           : stopped        ? std::string_view(refused_segment)
+                                            : std::string_view());
+  row.finish();
+}
