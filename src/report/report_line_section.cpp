@@ -72,7 +72,7 @@ void LineSection::segment(const SegmentAnswer& answer) {
   Segment& segment = segments_[count_++];
   segment = {};
   if (answer.results == nullptr) {
-    segment.status = "refused";
+    segment.status = "Refused";
     segment.check = std::string(answer.refusal);
     return;
   }
@@ -95,7 +95,7 @@ void LineSection::segment(const SegmentAnswer& answer) {
   segment.outlet_psia = figures.has_outlet_pressure ? figures.outlet_pressure_psia
                                                     : std::numeric_limits<double>::quiet_NaN();
   segment.elevation_change_ft = job.elevation_change_ft;
-  segment.status = std::string(text_of(level_of(outcome.checks.line)));
+  segment.status = std::string(status_word(level_of(outcome.checks.line)));
   segment.check = std::string(Utf8Text(outcome.check_line).view());
 }
 
@@ -253,10 +253,17 @@ void LineSection::total(const LineMarch& march, std::string_view refusal) {
     write_html_text(out, refusal);
     out.put("</p>");
     end_titled_section(out);
+    summary_.add_line(number_, name_, pipeline_, refusal, std::nullopt);
     return;
   }
   write_table(out);
   write_profiles(out);
   write_checks(out, march);
   end_titled_section(out);
+  const std::string extent = std::to_string(count_) + (count_ == 1 ? " segment" : " segments");
+  if (march.end == LineEnd::refused) {
+    summary_.add_line(number_, name_, pipeline_, extent, std::nullopt);
+  } else {
+    summary_.add_line(number_, name_, pipeline_, extent, march.totals.worst);
+  }
 }

@@ -9,13 +9,16 @@
 
 #include "line/line_rows.h"
 #include "line/stored_line.h"
+#include "report/report_summary.h"
 #include "report/report_title_block.h"
 
 class LineSection final : public LineWriter {
  public:
-  // Its pages under the title block of the sheet's fields and date.
-  LineSection(UnitSystem system, const TitleFields& fields, std::string_view date)
-      : system_(system), fields_(fields), date_(date) {}
+  // Its pages under the title block of the sheet's fields and date; each line a row of the
+  // summary.
+  LineSection(UnitSystem system, const TitleFields& fields, std::string_view date,
+              SheetSummary& summary)
+      : system_(system), fields_(fields), date_(date), summary_(summary) {}
 
   void start(TextOut&) override {}
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
@@ -47,6 +50,7 @@ class LineSection final : public LineWriter {
   UnitSystem system_;
   const TitleFields& fields_;
   std::string_view date_;
+  SheetSummary& summary_;
   TextOut* out_ = nullptr;
   long number_ = 0;
   std::string name_;

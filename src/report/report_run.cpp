@@ -36,7 +36,7 @@ class ReportSections final : public LineGathering {
         limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
                 options.units},
         day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date),
-        lines_(options.units, options.title_block, day_) {}
+        lines_(options.units, options.title_block, day_, summary_) {}
 
   void start(TextOut& out) override { write_document_start(out, frame()); }
 

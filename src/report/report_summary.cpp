@@ -1,5 +1,7 @@
 #include "report/report_summary.h"
 
+#include <string>
+
 #include "formats/utf8_text.h"
 #include "job.h"
 #include "model/quantities.h"
@@ -38,19 +40,21 @@ SheetSummary::~SheetSummary() {
   if (rows_file_ != nullptr) std::fclose(rows_file_);
 }
 
-void SheetSummary::start_row(long number, std::string_view pipeline) {
-  rows_.put("<tr><td><a href=\"#case-");
+// The link to the page of "case-" or "line-" and the number.
+void SheetSummary::start_row(std::string_view id, long number, std::string_view line) {
+  rows_.put("<tr><td><a href=\"#");
+  rows_.put(id);
   rows_.put_number(static_cast<double>(number));
   rows_.put("\">");
   rows_.put_number(static_cast<double>(number));
   rows_.put("</a></td><td>");
-  write_html_text(rows_, pipeline);
+  write_html_text(rows_, line);
   rows_.put("</td>");
 }
 
 void SheetSummary::add_computed(long number, const PassOutcome& outcome, const CurveUnits& flow) {
   const UnitSystem system = flow.system;
-  start_row(number, Utf8Text(job.pipeline_id).view());
+  start_row("case-", number, Utf8Text(job.pipeline_id).view());
   // A size and a flow as the case gives them; a manual pipe of no nominal size has none.
   rows_.put("<td class=\"num\">");
   if (job.nominal_pipe_size_in > 0)
@@ -75,10 +79,23 @@ void SheetSummary::add_computed(long number, const PassOutcome& outcome, const C
 }
 
 void SheetSummary::add_refused(long number, std::string_view pipeline, std::string_view reason) {
-  start_row(number, pipeline);
+  start_row("case-", number, pipeline);
   rows_.put("<td colspan=\"6\">");
   write_html_text(rows_, reason);
   rows_.put("</td><td class=\"status refused\">Refused</td></tr>\n");
+}
+
+void SheetSummary::add_line(long number, std::string_view name, std::string_view pipeline,
+                            std::string_view extent, std::optional<CheckLevel> status) {
+  const std::string line = "Line " + std::string(name) + ": " + std::string(pipeline);
+  start_row("line-", number, line);
+  rows_.put("<td colspan=\"6\">");
+  write_html_text(rows_, extent);
+  rows_.put("</td><td class=\"status ");
+  rows_.put(status ? status_class(*status) : "refused");
+  rows_.put("\">");
+  rows_.put(status ? status_word(*status) : "Refused");
+  rows_.put("</td></tr>\n");
 }
 
 void SheetSummary::write_table(TextOut& out, UnitSystem system) {

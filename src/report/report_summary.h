@@ -6,6 +6,7 @@
 // style sheet shows it first.
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "formats/text_out.h"
@@ -24,12 +25,16 @@ class SheetSummary {
   // its flow in the units of its row.
   void add_computed(long number, const PassOutcome& outcome, const CurveUnits& flow);
   void add_refused(long number, std::string_view pipeline, std::string_view reason);
+  // A line by its name and pipeline, what it holds or why it was refused, and its worst status;
+  // none for a refused line.
+  void add_line(long number, std::string_view name, std::string_view pipeline,
+                std::string_view extent, std::optional<CheckLevel> status);
   // The summary's table, its rows read back; without a temporary file, or when it fails, the
   // table says so.
   void write_table(TextOut& out, UnitSystem system);
 
  private:
-  void start_row(long number, std::string_view pipeline);
+  void start_row(std::string_view id, long number, std::string_view line);
 
   std::FILE* rows_file_;
   std::array<char, 4096> buffer_{};
