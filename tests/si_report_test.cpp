@@ -47,7 +47,9 @@ TEST(SiReport, TheTablesHoldTheSiBatchFiguresInTheirSiColumns) {
     SCOPED_TRACE(rows[i].at("pipeline"));
     for (const auto& [column, value] : rows[i]) {
       if (column == "check" || column == "status" || column == "message") continue;
-      expect_sheet_value(sections[i], column, value);
+      // The sheet shows the default pressure that batch leaves empty: 14.7 psia in kPa.
+      const bool defaulted_pressure = column == "pressure_kpa" && value.empty();
+      expect_sheet_value(sections[i], column, defaulted_pressure ? "101.352932209575" : value);
     }
   }
   EXPECT_NE(sections[0].find("<tr data-column=\"length_m\">"), std::string::npos);

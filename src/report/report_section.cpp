@@ -130,7 +130,7 @@ void write_design_basis(TextOut& out, const CaseSheet& sheet) {
     put_label_cell(out, name_of(column.note, sheet.units.system), input_label(column));
     const InputMark mark = input_mark(column, sheet.cells, sheet.units);
     // The cell's text lives in the used cell.
-    const UsedInputCell used(column, sheet.units);
+    const UsedInputCell used(column, sheet.units, StatedDefault::shown);
     put_cell_value(out, used.value(), shown_input(column, mark, sheet.cells[index_of(column)]));
     put_text_cell(out, unit_shown(column, sheet.units.system));
     if (with_marks) put_mark(out, mark);
