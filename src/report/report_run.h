@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_methods.h"
 #include "model/si_units.h"
 #include "report/report_document.h"
 #include "report/report_title_block.h"
@@ -16,6 +17,7 @@ struct ReportOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the sheet
+  CalculationMethods methods = {};     // of the passes, but where a case names its own
   Paper paper = Paper::letter;
   TitleFields title_block;
 };

@@ -4,6 +4,7 @@
 
 #include "calculation_methods.h"
 #include "cases/used_input_cell.h"
+#include "characters.h"
 #include "formats/utf8_text.h"
 #include "model/check_rules.h"
 #include "model/fitting_kinds.h"
@@ -98,6 +99,13 @@ void end_table(TextOut& out) {
   out.put("</tbody></table>");
 }
 
+// The fitting kinds only a case file gives are listed where a case has them, so that a sheet of
+// the screens' kinds stays as long as it was.
+bool unused_case_only_fitting(const InputColumn& column) {
+  if (!is_case_only_fitting(column)) return false;
+  return column.batch_count != nullptr ? count_of(column) == 0 : value_used(column) == 0;
+}
+
 // The fittings table lists the counts; the design basis the rest.
 bool is_fitting_count(const InputColumn& column) {
   for (const FittingKind& kind : fitting_kinds)
@@ -126,7 +134,7 @@ void write_design_basis(TextOut& out, const CaseSheet& sheet) {
               with_marks ? "<th>input</th><th>value</th><th>unit</th><th>from</th>"
                          : "<th>input</th><th>value</th><th>unit</th>");
   for (const InputColumn& column : input_columns()) {
-    if (is_fitting_count(column)) continue;
+    if (is_fitting_count(column) || unused_case_only_fitting(column)) continue;
     put_label_cell(out, name_of(column.note, sheet.units.system), input_label(column));
     const InputMark mark = input_mark(column, sheet.cells, sheet.units);
     // The cell's text lives in the used cell.
@@ -153,7 +161,8 @@ void write_fittings(TextOut& out, const CaseSheet& sheet) {
   bool any = false;
   for (const FittingKind& kind : fitting_kinds) {
     const int count = fitting_count(kind, job);
-    if (count == 0 || kind.count == nullptr) continue;
+    // The control valve is one valve when its Cv is given.
+    if (count == 0 || (kind.count == nullptr && job.control_valve_cv <= 0)) continue;
     any = true;
     const InputColumn& column = *input_column_named(kind.column_name);
     put_label_cell(out, name_of(column.note, system), input_label(column));
@@ -288,6 +297,7 @@ void write_refused_case(TextOut& out, const CaseSheet& sheet, std::string_view r
   out.put("</p>");
   start_table(out, "inputs", "Inputs as given", "<th>input</th><th>value</th><th>unit</th>");
   for (const InputColumn& column : input_columns()) {
+    if (is_case_only_fitting(column) && is_all_blank(sheet.cells[index_of(column)])) continue;
     put_label_cell(out, name_of(column.note, sheet.units.system), input_label(column));
     put_text_cell(out, sheet.cells[index_of(column)]);
     put_text_cell(out, unit_shown(column, sheet.units.system));

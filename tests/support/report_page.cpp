@@ -43,6 +43,10 @@ std::string mark_of(const std::string& section, const std::string& column) {
   return between(row, "<span class=\"mark", "</span>");
 }
 
+bool lists_row(const std::string& section, const std::string& column) {
+  return section.find("<tr data-column=\"" + column + "\">") != std::string::npos;
+}
+
 std::vector<PicturePoint> curve_points(const std::string& section) {
   std::vector<PicturePoint> points;
   const std::string text = between(section, "<polyline class=\"curve\" points=\"", "\"");
