@@ -58,6 +58,9 @@ void add_line_options(CLI::App& command, LineOptions& options) {
                                                fittings_choices,
                                                "Where the fittings' K come from (default crane)");
   add_units_option(command, options.units, "Columns in US customary or SI units (default us)");
+  command.add_flag("--operating-point", options.operating_point,
+                   "Run each line at the flow where its pump curve crosses its system curve, its "
+                   "outlet at destination_pressure_psia");
 }
 
 void show_line_help_in(CLI::App& line, UnitSystem system) {
