@@ -12,6 +12,18 @@ enum class PropertySource : std::uint8_t {
   gas_law,                  // a gas's density from its specific gravity
 };
 
+// Steam's state in the steam tables, which the checks hold typed values against.
+struct SteamTableState {
+  bool in_range = false;  // steam at a state the tables hold; else the rest mean nothing
+  double density_lb_ft3 = 0;
+  double viscosity_cp = 0;
+  // A temperature typed below saturation, which the completion took as saturated vapour at
+  // saturation_temperature_f (with a density and a viscosity typed it takes nothing).
+  bool typed_below_saturation = false;
+  double typed_temperature_f = 0;
+  double saturation_temperature_f = 0;
+};
+
 struct FluidDerivation {
   PropertySource temperature = PropertySource::not_given;
   PropertySource pressure = PropertySource::not_given;
@@ -19,4 +31,5 @@ struct FluidDerivation {
   PropertySource viscosity_units = PropertySource::not_given;
   PropertySource specific_gravity = PropertySource::not_given;
   PropertySource density = PropertySource::not_given;
+  SteamTableState steam;
 };

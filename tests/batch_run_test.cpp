@@ -44,7 +44,7 @@ TEST(BatchRun, WaterRowGetsTheDefaultsTheTableDimensionsAndTheResults) {
       {"wall_in", "0.154"},
       {"inside_diameter_in", "2.067"},
       {"temperature_f", "60"},
-      {"pressure_psia", "14.7"},
+      {"pressure_psia", ""},  // the default, which written would be read back as stated
       {"viscosity", "1"},
       {"viscosity_units", "cSt"},
       {"specific_gravity", "1"},
@@ -55,6 +55,8 @@ TEST(BatchRun, WaterRowGetsTheDefaultsTheTableDimensionsAndTheResults) {
       {"flow_regime", "turbulent"},
       {"compressibility", ""},
       {"velocity_check", "ok"},
+      {"erosional_velocity_fps", ""},  // a liquid is judged by its own limit
+      {"outlet_pressure_psia", ""},
       {"pump_efficiency", ""},
       {"brake_horsepower", ""},
       {"status", "ok"},
@@ -70,8 +72,6 @@ TEST(BatchRun, WaterRowGetsTheDefaultsTheTableDimensionsAndTheResults) {
   EXPECT_NEAR(number(row, "friction_head_per_100_ft"), 17.13717, 5e-6);
   EXPECT_NEAR(number(row, "pressure_loss_psi"), 74.2254, 5e-5);
   EXPECT_NEAR(number(row, "hydraulic_horsepower"), 4.32953, 5e-6);
-  // Ve = 100 / sqrt(62.37) ft/s.
-  EXPECT_NEAR(number(row, "erosional_velocity_fps"), 12.66229, 5e-6);
 }
 
 TEST(BatchRun, ElevationAndPumpEfficiencyGiveThePumpDuty) {

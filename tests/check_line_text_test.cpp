@@ -2,6 +2,7 @@
 // with the units of the system, as the results screen and the check column write them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -20,15 +21,26 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
   pass.inlet_pressure_psia = 100;
   pass.velocity_fps = 20;
   pass.reynolds_number = 3000;
+  // A liquid's density and 1.12 cSt (1.12 cP) left for steam at 150 psia, typed at 250 F.
+  pass.density_lb_ft3 = 62.37;
+  pass.kinematic_viscosity_cst = 1.12;
+  pass.fluid_derivation.steam = {.in_range = true,
+                                 .density_lb_ft3 = 0.3627,
+                                 .viscosity_cp = 0.015,
+                                 .typed_below_saturation = true,
+                                 .typed_temperature_f = 250,
+                                 .saturation_temperature_f = 358.4349808537347};
   ResultsFigures figures;
   figures.total_pressure_change_psi = 120;
-  figures.isothermal_outlet_pressure_psia = 50;
+  figures.outlet_pressure_psia = 50;
   CheckResults checks;
   checks.pressure_loss_ratio = 0.5;
   checks.judged_velocity_fps = 20;
   checks.erosional_velocity_fps = 10;
   // 100 psia = 689.4757 kPa, 120 psi = 827.3709 kPa, 50 psia = 344.7379 kPa; 20 ft/s = 6.096
-  // m/s, 10 ft/s = 3.048 m/s, 15 ft/s = 4.572 m/s.
+  // m/s, 10 ft/s = 3.048 m/s, 15 ft/s = 4.572 m/s; 250 F = 121.11 C, 358.435 F = 181.353 C;
+  // 62.37 lb/ft3 = 999.07 kg/m3, 0.3627 lb/ft3 = 5.8099 kg/m3 (x 16.018463), at three
+  // significant digits; cP is mPa s.
   const struct {
     CheckLine line;
     const char* us;
@@ -43,6 +55,15 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
       {CheckLine::compressible_flow,
        "WARNING: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 50.0 PSIA",
        "WARNING: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 344.7 KPA"},
+      {CheckLine::steam_below_saturation,
+       "CAUTION: STEAM AT 250.0 F IS BELOW SATURATION 358.4 F - TAKEN AS SATURATED",
+       "CAUTION: STEAM AT 121.1 C IS BELOW SATURATION 181.4 C - TAKEN AS SATURATED"},
+      {CheckLine::typed_density_far_from_steam_tables,
+       "CAUTION: TYPED DENSITY 62.4 LB/FT3 IS FAR FROM THE STEAM TABLES' 0.363 LB/FT3",
+       "CAUTION: TYPED DENSITY 999 KG/M3 IS FAR FROM THE STEAM TABLES' 5.81 KG/M3"},
+      {CheckLine::typed_viscosity_far_from_steam_tables,
+       "CAUTION: TYPED VISCOSITY 1.12 CP IS FAR FROM THE STEAM TABLES' 0.0150 CP",
+       "CAUTION: TYPED VISCOSITY 1.12 CP IS FAR FROM THE STEAM TABLES' 0.0150 CP"},
       {CheckLine::average_density,
        "CAUTION: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 50.0 PSIA",
        "CAUTION: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 344.7 KPA"},
@@ -66,6 +87,40 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
   }
   checks.line = CheckLine::none;
   EXPECT_TRUE(check_line_text(checks, pass, figures).empty());
+}
+
+// Row 24 holds every line at its widest figures, in both systems: each figure is tried at values
+// that fill its template, overflow it, and need the most digits its significant form shows.
+TEST(CheckLineText, EveryLineFitsRow24AtItsWidestFigures) {
+  constexpr double values[] = {1e300,    -1e300,   99999.94, -9999.94, 999999.4, -99999.4,
+                               123456.7, 0.000125, 0.0125,   -0.0125,  1e-300,   9.9996,
+                               99.996,   0.99996,  -1.5,     0};
+  for (const UnitSystem system : {UnitSystem::us, UnitSystem::si}) {
+    for (const CheckRule& rule : check_rules()) {
+      std::size_t width = prefix_of(rule.level).size() + 2 + rule.text.size();
+      for (std::size_t i = 0; i < rule.figures.size() && rule.figures[i].value != nullptr; ++i) {
+        std::size_t widest = 0;
+        for (const double value : values)
+          widest =
+              std::max(widest, check_figure_text(rule.figures[i], value, system).view().size());
+        width += widest - 1;  // in place of its '@'
+      }
+      EXPECT_LE(width, std::size_t{check_line_width}) << rule.text;
+    }
+  }
+}
+
+// A property's figure keeps three significant digits within six characters.
+TEST(CheckLineText, APropertyFigureKeepsThreeDigitsWithinSixCharacters) {
+  const CheckFigure figure = {nullptr, Quantity::none, "######", false, 3};
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.015, "0.0150"},   {1.12, "1.12"},      {62.37, "62.4"},
+               {0.3627, "0.363"},   {999.6, "1000"},     {123456, "123456"},
+               {1234567, ">99999"}, {0.00012, "0.0001"}, {9.9996, "10.0"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(check_figure_text(figure, c.value, UnitSystem::us).view(), c.text) << c.value;
 }
 
 // The writers put the program's own texts without quoting or escaping them: each must need none,

@@ -51,7 +51,6 @@ TEST(Defaults, AnEmptyCellTakesTheDocumentedDefault) {
       {"gate_valves", "liquid", "", 0},
       {"other_k", "liquid", "", 0},
       {"temperature_f", "liquid", "", 0},
-      {"pressure_psia", "liquid", "", 0},
       {"elevation_change_ft", "liquid", "", 0},
       {"viscosity", "liquid", "liquid 1 cSt", 1},
       {"viscosity", "gas", "gas 0.019 cP", 0.019},
@@ -80,6 +79,21 @@ TEST(Defaults, AnEmptyCellTakesTheDocumentedDefault) {
     EXPECT_NE(rows[0].at("status"), "refused") << rows[0].at("message");
     EXPECT_EQ(number_value(rows[0].at(c.column)), documented) << note;
   }
+}
+
+// The default inlet pressure, written, would be read back as a stated one: its cell stays empty,
+// and the pass's loss ratio shows the pressure it used.
+TEST(Defaults, AnEmptyPressureTakesItsDefaultAndIsWrittenEmpty) {
+  const std::string note(input_column_named("pressure_psia")->note.default_text);
+  EXPECT_EQ(note, "14.7; written empty");
+  const std::vector<OutputRow> rows = rows_of(
+      run_batch_on("pressure_psia,nominal_size_in,fluid_type,flow,flow_units\n,2,liquid,10,GPM\n")
+          .out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("pressure_psia"), "");
+  EXPECT_NEAR(number_value(rows[0].at("pressure_loss_psi")) /
+                  number_value(rows[0].at("pressure_loss_ratio")),
+              number_value(note), 1e-12);
 }
 
 }  // namespace

@@ -239,4 +239,39 @@ TEST(FluidInAPass, SuppliedValuesAreSuppliedAgainFromTheNextPassesInputs) {
   }
 }
 
+// A pressure typed on the screen is stated, a typed 14.7 too, on this pass and the next; the
+// default 14.7 is stated on neither. 100 GPM of water loses 74.2254 psi per 1000 ft of 2 in pipe
+// (the results screen's tests), 7.42254 psi in 100 ft: from 14.7 psia the outlet is 7.27746 psia,
+// whose line of 24 characters is centred from column 41 - 24 / 2.
+TEST(FluidInAPass, ATypedPressureIsStatedAndTheDefaultIsNot) {
+  const Script next = {keys::enter};
+  const Script done = {keys::esc};
+  const Script title_and_project = {keys::enter, keys::esc};
+  const Script piping = typed("2") + next + next + next + typed("100") + done;
+  const Script results_then_piping = {keys::enter, keys::esc};
+  const Script fluid_as_it_was = done;
+  const std::string outlet_line = std::string(28, ' ') + "OUTLET PRESSURE 7.3 PSIA";
+  const struct {
+    std::string what;
+    Script pressure;
+    std::string row_24;
+  } cases[] = {
+      {"typed 14.7", typed("14.7"), outlet_line + std::string(80 - outlet_line.size(), ' ')},
+      {"the default", {}, std::string(80, ' ')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Script water = typed("1") + next + next + c.pressure + next + next + next + next + next +
+                         typed("100") + next + typed("1") + done;
+    for (const bool second_pass : {false, true}) {
+      reset_headless_program();
+      Script script = title_and_project + piping + water;
+      if (second_pass) script = script + results_then_piping + fluid_as_it_was;
+      EXPECT_FALSE(run_program_with(script));
+      ASSERT_EQ(row_text(3, 32, 50), "MORA KALVOR RESULTS");
+      EXPECT_EQ(row_text(24), c.row_24) << (second_pass ? "second pass" : "first pass");
+    }
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "support/batch_in_memory.h"
@@ -34,6 +35,25 @@ TEST(GasAndSteam, AGasDensityComesFromItsSpecificGravityAndStandardFlowIsAMassFl
   EXPECT_NEAR(number(row, "mass_flow_lb_min"), 2000 * 0.0495943289, 1e-7);
   EXPECT_NEAR(number(row, "flow_cfs"), 2000 * 0.0495943289 / (60 * 3.8221290056), 1e-9);
   EXPECT_EQ(row.at("compressibility_factor"), "0.85");
+}
+
+// The same gas given by the density its specific gravity and Z give: its standard flow is the same
+// mass flow, the standard density following from the flowing one with Z,
+// rho_std = rho (14.7 / P) ((T + 460) / 520) Z.
+TEST(GasAndSteam, StandardFlowOfAGasGivenByItsDensityUsesZ) {
+  const double z = 0.852;
+  // 144 P 28.9647 SG / (Z 1545.35 (T + 460)) at 1000 psia, 80 F and SG 0.65.
+  const double density = 144 * 1000 * 28.9647 * 0.65 / (z * 1545.35 * 540);
+  const double standard_density = 144 * 14.7 * 28.9647 * 0.65 / (1545.35 * 520);
+  EXPECT_NEAR(density * (14.7 / 1000) * (540.0 / 520) * z, standard_density, 1e-15);
+  char cells[128];
+  std::snprintf(cells, sizeof cells, "4,1000,gas,80,1000,,%.17g,%g,2000,SCFM", density, z);
+  const OutputRow by_density = row_of(gas_header, cells);
+  const OutputRow by_gravity = row_of(gas_header, "4,1000,gas,80,1000,0.65,,0.852,2000,SCFM");
+  EXPECT_NEAR(number(by_density, "mass_flow_lb_min"), 2000 * standard_density, 1e-9);
+  EXPECT_NEAR(number(by_density, "flow_cfs"), number(by_gravity, "flow_cfs"), 1e-12);
+  EXPECT_NEAR(number(by_density, "pressure_loss_psi"), number(by_gravity, "pressure_loss_psi"),
+              1e-9);
 }
 
 // With only a density, the specific gravity was not given: its cell stays empty, and the standard
@@ -96,8 +116,84 @@ TEST(GasAndSteam, AChokedLineHasNoOutletFigures) {
             "WARNING: CHOKED FLOW - THE LINE CANNOT PASS THIS FLOW FROM 100.0 PSIA");
 }
 
-// 124.6 psi from 50 psia: the water line loses more than it has. The same line from the default
-// 14.7 psia states no inlet pressure and has no outlet pressure.
+// 840 ICFM of a dense gas up 5000 ft through 50,000 ft of 12 in pipe from 1000 psia: the
+// isothermal outlet of the line's friction factor, 911.816 psia by python3-fluids'
+// isothermal_gas, less the static head at the mean density, 3.66 * (1000 + 911.816) / 2000 *
+// 5000 / 144 = 121.48 psi, leaves 790.336 psia: the line loses 21 % of its inlet pressure, which
+// its ratio and its check judge, though its friction loss alone is 8 %.
+TEST(GasAndSteam, TheRatioOfAGasLineIsItsLossToTheOutletLiftIncluded) {
+  const OutputRow row = row_of(
+      "nominal_size_in,length_ft,fluid_type,pressure_psia,density_lb_ft3,viscosity,"
+      "viscosity_units,flow,flow_units,elevation_change_ft",
+      "12,50000,gas,1000,3.66,0.0125,cP,840,ICFM,5000");
+  ASSERT_EQ(number(row, "friction_factor"), 0.0130859375) << "the factor of the outlet above";
+  EXPECT_NEAR(number(row, "isothermal_outlet_pressure_psia"), 911.816, 1e-3);
+  EXPECT_NEAR(number(row, "outlet_pressure_psia"), 790.336, 1e-3);
+  EXPECT_NEAR(number(row, "pressure_loss_ratio"), 0.2097, 1e-4);
+  EXPECT_NEAR(number(row, "pressure_loss_ratio"),
+              (1000 - number(row, "outlet_pressure_psia")) / 1000, 1e-15);
+  EXPECT_LT(number(row, "pressure_loss_psi") / 1000, 0.1);
+  EXPECT_EQ(row.at("compressibility"), "average-density");
+  EXPECT_EQ(row.at("check"),
+            "CAUTION: LOSS IS 21% OF INLET PRESSURE - ISOTHERMAL OUTLET 790.3 PSIA");
+  EXPECT_EQ(row.at("status"), "caution");
+}
+
+// The same gas lifted 40,000 ft has no pressure left at its outlet: 1000 - 3.66 * (1000 +
+// 911.816) / 2000 * 40000 / 144 is below 0.
+TEST(GasAndSteam, AGasLineWhoseOutletIsAtOrBelowZeroIsAWarning) {
+  const OutputRow row = row_of(
+      "nominal_size_in,length_ft,fluid_type,pressure_psia,density_lb_ft3,viscosity,"
+      "viscosity_units,flow,flow_units,elevation_change_ft",
+      "12,50000,gas,1000,3.66,0.0125,cP,840,ICFM,40000");
+  const double outlet = number(row, "outlet_pressure_psia");
+  EXPECT_LT(outlet, 0);
+  char loss[16];
+  std::snprintf(loss, sizeof loss, "%.1f", 1000 - outlet);
+  EXPECT_EQ(row.at("check"), std::string("WARNING: LOSS OF ") + loss +
+                                 " PSI IS MORE THAN THE INLET PRESSURE OF 1000.0 PSIA");
+  EXPECT_EQ(row.at("status"), "warning");
+}
+
+// Steam at 150 psia: saturated at 358.435 F, 0.331698 lb/ft3 and 0.0150312 cP (python3-iapws).
+// A temperature typed below saturation is taken as saturated, and says so; a density or
+// viscosity typed more than 25 % from the tables' says so too; one within 25 %, superheated steam
+// and steam at its saturation temperature say nothing.
+TEST(GasAndSteam, TypedSteamPropertiesThatTheTablesContradictAreCautions) {
+  const std::string header =
+      "nominal_size_in,length_ft,fluid_type,temperature_f,pressure_psia,density_lb_ft3,viscosity,"
+      "viscosity_units,flow,flow_units";
+  const struct {
+    const char* cells;
+    const char* check;
+  } cases[] = {
+      {"3,200,steam,300,150,,,,4000,lb/hr",
+       "CAUTION: STEAM AT 300.0 F IS BELOW SATURATION 358.4 F - TAKEN AS SATURATED"},
+      {"3,200,steam,,150,62.37,,,4000,lb/hr",
+       "CAUTION: TYPED DENSITY 62.4 LB/FT3 IS FAR FROM THE STEAM TABLES' 0.332 LB/FT3"},
+      {"3,200,steam,,150,,1.12,cP,4000,lb/hr",
+       "CAUTION: TYPED VISCOSITY 1.12 CP IS FAR FROM THE STEAM TABLES' 0.0150 CP"},
+      {"3,200,steam,,150,0.4,0.016,cP,4000,lb/hr", ""},
+      {"3,200,steam,500,150,,,,4000,lb/hr", ""},  // superheated
+      // Its saturation temperature as a row writes it, read back.
+      {"3,200,steam,358.434980853735,150,,,,4000,lb/hr", ""},
+      {"3,200,steam,,150,0.42,,,4000,lb/hr",
+       "CAUTION: TYPED DENSITY 0.420 LB/FT3 IS FAR FROM THE STEAM TABLES' 0.332 LB/FT3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cells);
+    const OutputRow row = row_of(header, c.cells);
+    EXPECT_EQ(row.at("check"), c.check);
+    EXPECT_EQ(row.at("status"), *c.check == 0 ? "ok" : "caution");
+  }
+  const OutputRow below = row_of(header, cases[0].cells);
+  EXPECT_NEAR(number(below, "temperature_f"), 358.434980889937, 1e-6);
+  EXPECT_NEAR(number(below, "density_lb_ft3"), 0.3316977136404645, 1e-9);
+}
+
+// 124.6 psi from 50 psia: the water line loses more than it has. The same line with 14.7 psia
+// typed states it as well; with the pressure left to its default it states none and has no
+// outlet pressure, and writes the pressure empty, as it was given.
 TEST(GasAndSteam, ALiquidThatLosesMoreThanItsInletPressureIsAWarning) {
   const std::string header = "nominal_size_in,length_ft,fluid_type,pressure_psia,flow,flow_units";
   const OutputRow row = row_of(header, "2,1000,liquid,50,145,GPM");
@@ -108,7 +204,13 @@ TEST(GasAndSteam, ALiquidThatLosesMoreThanItsInletPressureIsAWarning) {
   std::snprintf(loss, sizeof loss, "%.1f", loss_psi);
   EXPECT_EQ(row.at("check"), std::string("WARNING: LOSS OF ") + loss +
                                  " PSI IS MORE THAN THE INLET PRESSURE OF 50.0 PSIA");
-  const OutputRow unstated = row_of(header, "2,1000,liquid,14.704,145,GPM");
+  const OutputRow typed = row_of(header, "2,1000,liquid,14.7,145,GPM");
+  EXPECT_NEAR(number(typed, "outlet_pressure_psia"), 14.7 - loss_psi, 1e-9);
+  EXPECT_EQ(typed.at("pressure_psia"), "14.7");
+  EXPECT_EQ(typed.at("check"), std::string("WARNING: LOSS OF ") + loss +
+                                   " PSI IS MORE THAN THE INLET PRESSURE OF 14.7 PSIA");
+  const OutputRow unstated = row_of(header, "2,1000,liquid,,145,GPM");
+  EXPECT_EQ(unstated.at("pressure_psia"), "");
   EXPECT_EQ(unstated.at("outlet_pressure_psia"), "");
   EXPECT_EQ(unstated.at("check"), "");
   EXPECT_EQ(unstated.at("status"), "ok");

@@ -13,6 +13,7 @@
 #include "driver/traps.h"
 #include "job.h"
 #include "model/calculation.h"
+#include "model/defaults.h"
 #include "model/pipe_definition.h"
 #include "model/tables.h"
 #include "screens/fluid_derivation.h"
@@ -92,7 +93,12 @@ class SizesWindow : public ::testing::Test {
   }
   void TearDown() override { set_results_recorder(nullptr); }
 
+  // As a pass does, the default pressure of the pass before, unchanged, is supplied again: it
+  // was never typed.
   static void calculate() {
+    if (job.fluid_derivation.pressure == PropertySource::default_value &&
+        job.inlet_pressure_psia == default_pressure_psia)
+      job.inlet_pressure_psia = 0;
     derive_fluid_properties();
     compute_hydraulics();
   }

@@ -39,7 +39,7 @@ TEST(Quantities, UnitTextsInBothSystems) {
       {Quantity::loss_per_length, "psi per 100 ft", "kPa per 100 m", "KPA"},
       {Quantity::head_per_length, "ft per 100 ft", "m per 100 m", "M"},
       {Quantity::velocity, "ft/s", "m/s", "M/S"},
-      {Quantity::temperature, "deg F", "deg C", "DEG C"},
+      {Quantity::temperature, "deg F", "deg C", "C"},  // a check line's "35.0 C"
       {Quantity::nominal_size, "in", "DN", "DN"},
   };
   for (const auto& c : cases) {
@@ -80,7 +80,7 @@ TEST(Quantities, TheSiColumnListStatesTheComputedDefaults) {
       {"roughness_mm", "0.04572 mm (0.00015 ft); 0 for a manual pipe"},
       {"length_m", "0; 304.8 m (1000 ft) in all if no fittings"},
       {"temperature_c", "15.56 °C (60 °F); steam: its saturation temperature"},
-      {"pressure_kpa", "101.35 kPa (14.7 psia)"},
+      {"pressure_kpa", "101.35 kPa (14.7 psia); written empty"},
       {"specific_gravity", "liquid: density / 999.07, or 1"},
       {"density_kg_m3",
        "liquid: 999.07 x SG, or 999.07 kg/m3 (62.37 lb/ft3); gas: from SG; steam: the steam "

@@ -41,10 +41,13 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(rows[i].at("pipeline"));
-    for (const InputColumn& column : input_columns())
-      EXPECT_EQ(table_value(sections[i], std::string(column.note.name)),
-                rows[i].at(std::string(column.note.name)))
-          << column.note.name;
+    for (const InputColumn& column : input_columns()) {
+      const std::string name(column.note.name);
+      // The sheet shows the default pressure that batch leaves empty, marked as the default.
+      const bool defaulted_pressure = name == "pressure_psia" && rows[i].at(name).empty();
+      EXPECT_EQ(table_value(sections[i], name), defaulted_pressure ? "14.7" : rows[i].at(name))
+          << name;
+    }
     for (const OutputColumn& column : result_columns()) {
       if (column.name == "check") continue;
       EXPECT_EQ(table_value(sections[i], std::string(column.name)),

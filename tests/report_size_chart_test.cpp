@@ -67,14 +67,16 @@ TEST_P(ReportSizeChart, HasOneMarkPerSizeWithTheSizingFiguresAndVerdicts) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(rows[i].at("nominal_size_in"));
     EXPECT_EQ(data_of(marks[i], "nominal-size-in"), rows[i].at("nominal_size_in"));
-    EXPECT_EQ(data_of(marks[i], "loss-per-100-ft-psi"), rows[i].at("pressure_loss_per_100_ft_psi"));
+    // The loss the limit judges; a choked size has none.
+    EXPECT_EQ(data_of(marks[i], "loss-per-100-ft-psi"), rows[i].at("judged_loss_per_100_ft_psi"));
     EXPECT_EQ(data_of(marks[i], "velocity-fps"), rows[i].at(sized.velocity_column));
     EXPECT_EQ(marks[i].starts_with("<g class=\"size-mark meets\""),
               rows[i].at("meets_limits") == "yes");
     if (rows[i].at("smallest_meeting") == "yes") smallest = static_cast<int>(i);
-    if (rows[i].at("status") == "refused") continue;
+    if (rows[i].at("status") == "refused" || rows[i].at("judged_loss_per_100_ft_psi").empty())
+      continue;
     places.push_back(static_cast<double>(i));
-    losses.push_back(std::log10(std::stod(rows[i].at("pressure_loss_per_100_ft_psi"))));
+    losses.push_back(std::log10(std::stod(rows[i].at("judged_loss_per_100_ft_psi"))));
     loss_marks.push_back(
         {attribute_of(marks[i], "circle", "cx"), attribute_of(marks[i], "circle", "cy")});
   }

@@ -73,7 +73,6 @@ void expect_every_result_follows_its_rule(const Row& r, double flow_cfs_expected
   const double mass_lb_min = density * flow_cfs * 60;
   expect_close(r["hydraulic_horsepower"], head_ft * mass_lb_min / ft_lbf_min_per_hp,
                "hydraulic_horsepower");
-  expect_close(r["pressure_loss_ratio"], loss_psi / r["pressure_psia"], "pressure_loss_ratio");
   const double lift_ft = r["elevation_change_ft"];
   expect_close(r["static_head_ft"], lift_ft, "static_head_ft");
   expect_close(r["total_head_ft"], head_ft + lift_ft, "total_head_ft");
@@ -100,8 +99,8 @@ TEST(ResultColumns, ALiquidsColumnsFollowTheirRules) {
   expect_every_result_follows_its_rule(r, 150 / 7.481 / 60);
   EXPECT_EQ(r.text("compressibility"), "") << "judged for gas and steam only";
   EXPECT_EQ(r.text("velocity_check"), "ok");
-  expect_close(r["erosional_velocity_fps"], 100 / std::sqrt(r["density_lb_ft3"]),
-               "erosional_velocity_fps");
+  EXPECT_EQ(r.text("erosional_velocity_fps"), "") << "a liquid is judged by its own limit";
+  expect_close(r["pressure_loss_ratio"], r["pressure_loss_psi"] / 80, "pressure_loss_ratio");
   expect_close(r["outlet_pressure_psia"], 80 - r["total_pressure_change_psi"],
                "outlet_pressure_psia");
   EXPECT_EQ(r.text("isothermal_outlet_pressure_psia"), "");
@@ -134,6 +133,9 @@ TEST(ResultColumns, AGasColumnsFollowTheirRules) {
   EXPECT_NEAR((p1 * p1 - p2 * p2) / right, 1, 1e-9);
   EXPECT_LT(p2, p1);
   EXPECT_EQ(r["outlet_pressure_psia"], r["isothermal_outlet_pressure_psia"]) << "level line";
+  // A gas line loses what its outlet shows.
+  expect_close(r["pressure_loss_ratio"], (100 - r["outlet_pressure_psia"]) / 100,
+               "pressure_loss_ratio");
   expect_close(r["outlet_velocity_fps"], r["velocity_fps"] * p1 / p2, "outlet_velocity_fps");
   expect_close(r["erosional_velocity_fps"], 100 / std::sqrt(rho1 * p2 / p1),
                "erosional_velocity_fps");

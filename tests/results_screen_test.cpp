@@ -7,6 +7,7 @@
 
 #include "driver/traps.h"
 #include "job.h"
+#include "model/defaults.h"
 #include "model/tables.h"
 #include "screens/fluid_derivation.h"
 #include "screens/results_screen.h"
@@ -57,15 +58,23 @@ class ResultsScreen : public ::testing::Test {
     calculate();
   }
 
+  // As a pass does, the default pressure of the pass before, unchanged, is supplied again: it
+  // was never typed.
   static void calculate() {
+    if (job.fluid_derivation.pressure == PropertySource::default_value &&
+        job.inlet_pressure_psia == default_pressure_psia)
+      job.inlet_pressure_psia = 0;
     derive_fluid_properties();
     compute_hydraulics();
   }
 
   // The figures the checks judge, as a gas line of 100 psia might leave them. Its isothermal
   // outlet is nearly its inlet: so short a line loses almost nothing on the way.
+  // A gas line of next to no length: its isothermal outlet is its inlet, and a lift of
+  // loss * 144 / density ft at that density loses it the pressure loss.
   static void make_gas_line(double loss_psi, double velocity_fps, double density_lb_ft3) {
     job.fluid_type = "2";
+    job.elevation_change_ft = loss_psi * 144 / density_lb_ft3;
     job.inlet_pressure_psia = 100;
     job.pressure_loss_psi = loss_psi;
     job.velocity_fps = velocity_fps;
@@ -228,13 +237,13 @@ TEST_F(ResultsScreen, Row24ShowsTheFirstCheckThatFails) {
          make_gas_line(89, 10, 4);
          job.inlet_pressure_psia = 200;
        },
-       "WARNING: LOSS IS 45% OF INLET PRESSURE - ISOTHERMAL OUTLET 200.0 PSIA", 6,
+       "WARNING: LOSS IS 45% OF INLET PRESSURE - ISOTHERMAL OUTLET 111.0 PSIA", 6,
        attributes::check_warning},
-      {"loss 1005 % of the inlet pressure", [] { make_gas_line(1005, 10, 4); },
-       "WARNING: LOSS IS >999% OF INLET PRESSURE - ISOTHERMAL OUTLET 100.0 PSIA", 6,
+      {"gas losing more than its inlet pressure", [] { make_gas_line(1005, 10, 4); },
+       "WARNING: LOSS OF 1005.0 PSI IS MORE THAN THE INLET PRESSURE OF 100.0 PSIA", 4,
        attributes::check_warning},
       {"loss 25 % of the inlet pressure", [] { make_gas_line(25, 10, 4); },
-       "CAUTION: LOSS IS 25% OF INLET PRESSURE - ISOTHERMAL OUTLET 100.0 PSIA", 6,
+       "CAUTION: LOSS IS 25% OF INLET PRESSURE - ISOTHERMAL OUTLET 75.0 PSIA", 7,
        attributes::check_caution},
       // Ve = 100 / sqrt(0.25) = 200 ft/s; 212.35 is a half in its decimal form.
       {"gas above its erosional velocity", [] { make_gas_line(5, 212.35, 0.25); },

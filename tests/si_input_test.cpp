@@ -152,13 +152,17 @@ TEST(SiInput, AnEmptyCellTakesTheUsDefaultConverted) {
     double si;
   } defaults[] = {
       {"temperature_c", (60 - 32) / 1.8},
-      {"pressure_kpa", 14.7 * 6.894757293168361},
       {"roughness_mm", 0.00015 * 304.8},
       {"total_equivalent_length_m", 1000 * 0.3048},
       {"density_kg_m3", 62.37 * 16.018463373960138},
   };
   for (const auto& d : defaults)
     EXPECT_NEAR(std::stod(row.at(d.column)), d.si, 5e-15 * d.si) << d.column;
+  // The default pressure, 14.7 psia, is written empty, as a stated one would be read back; the
+  // loss ratio shows the pass used it.
+  EXPECT_EQ(row.at("pressure_kpa"), "");
+  EXPECT_NEAR(std::stod(row.at("pressure_loss_kpa")) / std::stod(row.at("pressure_loss_ratio")),
+              14.7 * 6.894757293168361, 1e-9);
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ TEST(SiReport, TheTablesHoldTheSiBatchFiguresInTheirSiColumns) {
     SCOPED_TRACE(rows[i].at("pipeline"));
     for (const auto& [column, value] : rows[i]) {
       if (column == "check" || column == "status" || column == "message") continue;
-      EXPECT_EQ(table_value(sections[i], column), value) << column;
+      // The sheet shows the default pressure that batch leaves empty: 14.7 psia in kPa.
+      const bool defaulted_pressure = column == "pressure_kpa" && value.empty();
+      EXPECT_EQ(table_value(sections[i], column), defaulted_pressure ? "101.352932209575" : value)
+          << column;
     }
   }
   EXPECT_NE(sections[0].find("<td><code>length_m</code></td>"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -384,33 +385,47 @@ TEST(SizeRun, TheTableAlignsEachCasesSizesUnderItsHeading) {
   EXPECT_EQ(
       run.out,
       "Case 1: COOLING WATER, RIVER WATER, 3000 GPM\n"
-      "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction  Loss  Loss/100ft  Outlet P"
+      "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction  Loss  Loss/100ft  Judged/100ft"
+      "  Outlet P"
       "  Check  Meets\n"
-      "  in           in      ft/s      ft/s               Darcy   psi         psi      psia\n"
-      "  14   10  13.500      6.72      6.72    702746    0.0143  3.86       0.386         -"
+      "  in           in      ft/s      ft/s               Darcy   psi         psi           psi   "
+      "   psia\n"
+      "  14   10  13.500      6.72      6.72    702746    0.0143  3.86       0.386         0.386   "
+      "      -"
       "  ok     no\n"
-      "  16   10  15.500      5.10      5.10    612069    0.0143  1.93       0.193         -"
+      "  16   10  15.500      5.10      5.10    612069    0.0143  1.93       0.193         0.193   "
+      "      -"
       "  ok     no\n"
-      "  18   10  17.500      4.00      4.00    542118    0.0143  1.05       0.105         -"
+      "  18   10  17.500      4.00      4.00    542118    0.0143  1.05       0.105         0.105   "
+      "      -"
       "  ok     yes    <- smallest that meets the limits\n"
-      "  20   10  19.500      3.22      3.22    486516    0.0145  0.62       0.062         -"
+      "  20   10  19.500      3.22      3.22    486516    0.0145  0.62       0.062         0.062   "
+      "      -"
       "  ok     yes\n"
-      "  24   10  23.500      2.22      2.22    403705    0.0145  0.25       0.025         -"
+      "  24   10  23.500      2.22      2.22    403705    0.0145  0.25       0.025         0.025   "
+      "      -"
       "  ok     yes\n"
       "\n"
       "Case 2: FAST, 30000 GPM\n"
-      "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction    Loss  Loss/100ft  Outlet P"
+      "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction    Loss  Loss/100ft  Judged/100ft"
+      "  Outlet P"
       "  Check    Meets\n"
-      "  in           in      ft/s      ft/s               Darcy     psi         psi      psia\n"
-      "  14   10  13.500     67.24     67.24   7027460    0.0129  347.63      34.763         -"
+      "  in           in      ft/s      ft/s               Darcy     psi         psi           psi "
+      "     psia\n"
+      "  14   10  13.500     67.24     67.24   7027460    0.0129  347.63      34.763        34.763 "
+      "        -"
       "  caution  no\n"
-      "  16   10  15.500     51.01     51.01   6120691    0.0126  171.05      17.105         -"
+      "  16   10  15.500     51.01     51.01   6120691    0.0126  171.05      17.105        17.105 "
+      "        -"
       "  caution  no\n"
-      "  18   10  17.500     40.01     40.01   5421183    0.0124   91.51       9.151         -"
+      "  18   10  17.500     40.01     40.01   5421183    0.0124   91.51       9.151         9.151 "
+      "        -"
       "  caution  no\n"
-      "  20   10  19.500     32.23     32.23   4865165    0.0121   52.26       5.226         -"
+      "  20   10  19.500     32.23     32.23   4865165    0.0121   52.26       5.226         5.226 "
+      "        -"
       "  caution  no\n"
-      "  24   10  23.500     22.19     22.19   4037051    0.0119   20.16       2.016         -"
+      "  24   10  23.500     22.19     22.19   4037051    0.0119   20.16       2.016         2.016 "
+      "        -"
       "  caution  no\n"
       "No size meets the limits.\n"
       "\n"
@@ -428,15 +443,52 @@ TEST(SizeRun, TheTableShowsARefusedSizeWithItsMessage) {
   EXPECT_EQ(
       lines[1],
       "Size  Sch      ID    Velocity    Outlet V    Reynolds  Friction        Loss  Loss/100ft"
-      "  Outlet P  Check    Meets");
-  // Blank under the eight figures, 90 columns wide with the gaps before them and the check.
-  EXPECT_EQ(lines[3], " 0.5   40" + std::string(90, ' ') +
+      "  Judged/100ft  Outlet P  Check    Meets");
+  // Blank under the nine figures, 104 columns wide with the gaps before them and the check.
+  EXPECT_EQ(lines[3], " 0.5   40" + std::string(104, ' ') +
                           "refused  no     INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN "
                           "REPRESENT");
   // Figures too long for their decimals have an exponent: 100 GPM's 9.5605 ft/s in 2 in, 1E101
   // times.
   EXPECT_EQ(lines[8].substr(0, 41), "   2   40   2.067  9.561e+101  9.561e+101");
   EXPECT_EQ(lines.back(), "No size meets the limits.");
+}
+
+}  // namespace
+
+namespace {
+
+// 1500 SCFM of air from 100 psia through 500 ft: for gas the limit judges the isothermal friction
+// loss, (P1 - P2) * 100 / L, with no lift P2 the outlet pressure. In 4 in that is 0.507 psi per
+// 100 ft, above a limit of 0.503 that the incompressible 0.499 keeps: the smallest size that meets
+// it is 5 in.
+TEST(SizeRun, TheLossLimitJudgesAGassIsothermalFrictionLoss) {
+  SizeOptions options;
+  options.max_loss_per_100_ft_psi = 0.503;
+  const std::vector<OutputRow> rows = rows_of(
+      run_size_on("pipeline,length_ft,fluid_type,pressure_psia,specific_gravity,flow,flow_units\n"
+                  "AIR,500,gas,100,1,1500,SCFM\n",
+                  options)
+          .out);
+  ASSERT_EQ(rows.size(), 19u);
+  for (const OutputRow& row : rows) {
+    SCOPED_TRACE(row.at("nominal_size_in"));
+    if (row.at("outlet_pressure_psia").empty()) {
+      EXPECT_EQ(row.at("judged_loss_per_100_ft_psi"), "") << "choked";
+      continue;
+    }
+    const double judged = std::stod(row.at("judged_loss_per_100_ft_psi"));
+    // The outlet is written to 15 digits of 100 psia.
+    EXPECT_NEAR(judged, (100 - std::stod(row.at("outlet_pressure_psia"))) / 500 * 100, 1e-12);
+    EXPECT_GT(judged, std::stod(row.at("pressure_loss_per_100_ft_psi")));
+  }
+  const auto row_of_size = [&](const char* size) {
+    return *std::find_if(rows.begin(), rows.end(),
+                         [&](const OutputRow& row) { return row.at("nominal_size_in") == size; });
+  };
+  EXPECT_LE(std::stod(row_of_size("4").at("pressure_loss_per_100_ft_psi")), 0.503);
+  EXPECT_EQ(row_of_size("4").at("meets_limits"), "no");
+  EXPECT_EQ(row_of_size("5").at("smallest_meeting"), "yes");
 }
 
 }  // namespace

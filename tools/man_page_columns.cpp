@@ -56,6 +56,9 @@ void write_si_columns() {
     write_si_row(column.note.name, column.note.si.name, conversion_of(column.note));
   for (const OutputColumn& column : result_columns())
     write_si_row(column.name, column.si_name, units_of(column.quantity).conversion);
+  // A sizing column of its own that changes its name: the judged loss per 100 ft.
+  for (const SizeColumn& column : size_columns())
+    write_si_row(column.name, column.si_name, units_of(Quantity::loss_per_length).conversion);
 }
 
 // The default a note begins with: "0.00015; 0 for a manual pipe" gives "0.00015".

@@ -67,10 +67,17 @@ std::string batch_notes_text(UnitSystem system) {
       "takes its default; a value with no default for the fluid in hand is required. Only an "
       "empty cell takes a default: unlike on the screens, 0 is a value (";
   notes += si ? "0 °C" : "0 F";
-  notes += ", a smooth pipe). Given any of " + column_name("outside_diameter_in", system) + ", " +
-           column_name("inside_diameter_in", system) + " and " + column_name("wall_in", system) +
-           ", two of them define the pipe; otherwise it is looked up. A gas's specific gravity is "
-           "relative to air; ";
+  notes +=
+      ", a smooth pipe). Given any of " + column_name("outside_diameter_in", system) + ", " +
+      column_name("inside_diameter_in", system) + " and " + column_name("wall_in", system) +
+      ", two of them define the pipe; otherwise it is looked up. An inlet pressure is stated "
+      "when its cell is not empty, the default's value too: a liquid's stated pressure gets its "
+      "outlet pressure and its check, and a defaulted " +
+      column_name("pressure_psia", system) +
+      " is written empty, so that a row fed back stays the same row. For gas and steam "
+      "pressure_loss_ratio and its checks judge the loss to the outlet pressure, lift "
+      "included. A gas's specific gravity is relative to air; without it a standard flow "
+      "takes Z with the density; ";
   notes += si ? "Nm3/h is a gas volume at the normal conditions of 0 °C and 101.325 kPa, "
                 "which like SCFM is a mass flow when the specific gravity is known. Every value "
                 "converts to and from the calculation's US units by the exact factors of NIST SP "

@@ -19,6 +19,12 @@ bool is_a_size_without_dn(const InputColumn& column, const CaseUnits& units) {
          job.nominal_size_is_outside_diameter;
 }
 
+bool is_a_default_left_empty(const InputColumn& column, StatedDefault stated_default) {
+  return stated_default == StatedDefault::left_empty && column.note.default_is_written_empty &&
+         column.field != nullptr && column.field->source != nullptr &&
+         job.fluid_derivation.*column.field->source == PropertySource::default_value;
+}
+
 // The number a column's pass used, in the units of the row.
 double number_used(const InputColumn& column, const CaseUnits& units) {
   const double us_value = value_used(column);
@@ -36,7 +42,8 @@ std::string_view choice_name(const InputColumn& column, const CaseUnits& units) 
 
 }  // namespace
 
-UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) {
+UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units,
+                             StatedDefault stated_default) {
   switch (column.kind) {
     case ColumnKind::text:
       text_.emplace(field_text(column));
@@ -48,6 +55,7 @@ UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units) 
     case ColumnKind::pump_efficiency:
       if (column.note.zero_is_not_given && value_used(column) == 0) return;
       if (is_a_size_without_dn(column, units)) return;
+      if (is_a_default_left_empty(column, stated_default)) return;
       value_ = number(number_used(column, units));
       return;
     case ColumnKind::count:

@@ -8,11 +8,16 @@
 #include "cases/output_columns.h"
 #include "formats/utf8_text.h"
 
+// A default that a row fed back would read as stated: a case's row leaves it empty, the sheet
+// shows it, marked as the default.
+enum class StatedDefault { left_empty, shown };
+
 class UsedInputCell {
  public:
   // A text as UTF-8, a choice by its name, a number or count as used; nothing for a value the
   // pass left not given. Under SI a manual pipe's rounded outside diameter is no DN.
-  explicit UsedInputCell(const InputColumn& column, const CaseUnits& units = {});
+  explicit UsedInputCell(const InputColumn& column, const CaseUnits& units = {},
+                         StatedDefault stated_default = StatedDefault::left_empty);
   // The value may view the cell's own text.
   UsedInputCell(const UsedInputCell&) = delete;
   UsedInputCell& operator=(const UsedInputCell&) = delete;

@@ -41,6 +41,8 @@ struct ColumnNote {
   bool JobVariables::*given = nullptr;
   // A value left 0 by the pass was not given, and is written as an empty cell.
   bool zero_is_not_given = false;
+  // The default's value, written, would be read back as stated: a case's row leaves it empty.
+  bool default_is_written_empty = false;
   SiForm si = {};
   Quantity quantity = Quantity::none;
 };

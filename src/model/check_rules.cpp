@@ -1,6 +1,10 @@
 #include "model/check_rules.h"
 
+#include <cmath>
+
 #include "calculation_methods.h"
+#include "model/reference_conditions.h"
+#include "model/unit_choices.h"
 
 namespace {
 
@@ -11,15 +15,26 @@ constexpr double percent = 100;
 
 constexpr CheckFigure no_figure = {nullptr, Q::none, {}, false};
 
+// The viscosity the pass used, in cP, whichever units it was typed in: its kinematic viscosity
+// [cSt] times its specific gravity to water.
+double dynamic_viscosity_cp(const JobVariables& pass) {
+  return pass.kinematic_viscosity_cst * pass.density_lb_ft3 / water_density_lb_ft3;
+}
+
 constexpr CheckFigure inlet_pressure = {[](const S& s) { return s.pass.inlet_pressure_psia; },
                                         Q::absolute_pressure, one_decimal_figure, false};
-constexpr CheckFigure total_pressure_change = {
-    [](const S& s) { return s.figures.total_pressure_change_psi; }, Q::pressure_change,
-    one_decimal_figure, false};
+// A gas's or steam's loss to its outlet, lift included; a liquid's total pressure change.
+constexpr CheckFigure line_loss = {
+    [](const S& s) {
+      return s.figures.is_compressible ? s.pass.inlet_pressure_psia - s.figures.outlet_pressure_psia
+                                       : s.figures.total_pressure_change_psi;
+    },
+    Q::pressure_change, one_decimal_figure, false};
 constexpr CheckFigure loss_percent = {
     [](const S& s) { return percent * s.checks.pressure_loss_ratio; }, Q::none, "###", false};
+// The outlet pressure of isothermal flow less the static head: the pressure the line shows.
 constexpr CheckFigure isothermal_outlet = {
-    [](const S& s) { return s.figures.isothermal_outlet_pressure_psia; }, Q::absolute_pressure,
+    [](const S& s) { return s.figures.outlet_pressure_psia; }, Q::absolute_pressure,
     one_decimal_figure, false};
 constexpr CheckFigure judged_velocity = {[](const S& s) { return s.checks.judged_velocity_fps; },
                                          Q::velocity, one_decimal_figure, false};
@@ -30,13 +45,58 @@ constexpr CheckFigure liquid_limit = {[](const S&) { return liquid_velocity_limi
                                       Q::velocity, "#####.##", true};
 constexpr CheckFigure reynolds = {[](const S& s) { return s.pass.reynolds_number; }, Q::none,
                                   "##########", false};
+// The critical zone's numbers have four digits; a wider figure would run over row 24.
+constexpr CheckFigure critical_reynolds = {[](const S& s) { return s.pass.reynolds_number; },
+                                           Q::none, "######", false};
+
+// A steam property typed far from the steam tables' at the same state: more likely a value left
+// from another fluid than a better one (a liquid's 1.12 cP against steam's 0.0150 cP).
+constexpr double typed_steam_property_tolerance = 0.25;
+// Six characters: the widest figure the typed property lines have room for in 80 columns.
+constexpr std::string_view property_figure = "######";
+constexpr int property_digits = 3;
+
+constexpr CheckFigure typed_temperature = {
+    [](const S& s) { return s.pass.fluid_derivation.steam.typed_temperature_f; }, Q::temperature,
+    one_decimal_figure, false};
+constexpr CheckFigure saturation_temperature = {
+    [](const S& s) { return s.pass.fluid_derivation.steam.saturation_temperature_f; },
+    Q::temperature, one_decimal_figure, false};
+constexpr CheckFigure typed_density = {[](const S& s) { return s.pass.density_lb_ft3; }, Q::density,
+                                       property_figure, false, property_digits};
+constexpr CheckFigure table_density = {
+    [](const S& s) { return s.pass.fluid_derivation.steam.density_lb_ft3; }, Q::density,
+    property_figure, false, property_digits};
+// cP, in either system (cP is mPa s).
+constexpr CheckFigure typed_viscosity = {[](const S& s) { return dynamic_viscosity_cp(s.pass); },
+                                         Q::none, property_figure, false, property_digits};
+constexpr CheckFigure table_viscosity = {
+    [](const S& s) { return s.pass.fluid_derivation.steam.viscosity_cp; }, Q::none, property_figure,
+    false, property_digits};
 
 constexpr std::string_view loss_share_text = "LOSS IS @% OF INLET PRESSURE - ISOTHERMAL OUTLET @";
 
-// A liquid line that loses more than its inlet pressure has no outlet pressure above zero.
+// A line that loses more than its inlet pressure has no outlet pressure above zero.
 bool loses_more_than_its_inlet_pressure(const S& s) {
-  return !s.figures.is_compressible && s.figures.has_outlet_pressure &&
-         s.figures.outlet_pressure_psia <= 0;
+  return s.figures.has_outlet_pressure && s.figures.outlet_pressure_psia <= 0;
+}
+
+bool is_steam_in_the_tables(const S& s) {
+  return s.pass.fluid_type == steam_fluid && s.pass.fluid_derivation.steam.in_range;
+}
+
+bool far_from(double typed, double table) {
+  return std::fabs(typed - table) > typed_steam_property_tolerance * table;
+}
+
+bool typed_density_is_far_from_the_steam_tables(const S& s) {
+  return is_steam_in_the_tables(s) && s.pass.fluid_derivation.density == PropertySource::typed &&
+         far_from(s.pass.density_lb_ft3, s.pass.fluid_derivation.steam.density_lb_ft3);
+}
+
+bool typed_viscosity_is_far_from_the_steam_tables(const S& s) {
+  return is_steam_in_the_tables(s) && s.pass.fluid_derivation.viscosity == PropertySource::typed &&
+         far_from(dynamic_viscosity_cp(s.pass), s.pass.fluid_derivation.steam.viscosity_cp);
 }
 
 // The fixed Crane K hold for turbulent flow only; the methods with a Reynolds term hold in laminar.
@@ -51,7 +111,7 @@ constexpr CheckRule rules[] = {
      CheckLevel::warning,
      loses_more_than_its_inlet_pressure,
      "LOSS OF @ IS MORE THAN THE INLET PRESSURE OF @",
-     {total_pressure_change, inlet_pressure}},
+     {line_loss, inlet_pressure}},
     {CheckLine::choked_flow,
      CheckLevel::warning,
      [](const S& s) { return s.checks.compressibility == Compressibility::choked; },
@@ -62,6 +122,23 @@ constexpr CheckRule rules[] = {
      [](const S& s) { return s.checks.compressibility == Compressibility::compressible; },
      loss_share_text,
      {loss_percent, isothermal_outlet}},
+    {CheckLine::steam_below_saturation,
+     CheckLevel::caution,
+     [](const S& s) {
+       return is_steam_in_the_tables(s) && s.pass.fluid_derivation.steam.typed_below_saturation;
+     },
+     "STEAM AT @ IS BELOW SATURATION @ - TAKEN AS SATURATED",
+     {typed_temperature, saturation_temperature}},
+    {CheckLine::typed_density_far_from_steam_tables,
+     CheckLevel::caution,
+     typed_density_is_far_from_the_steam_tables,
+     "TYPED DENSITY @ IS FAR FROM THE STEAM TABLES' @",
+     {typed_density, table_density}},
+    {CheckLine::typed_viscosity_far_from_steam_tables,
+     CheckLevel::caution,
+     typed_viscosity_is_far_from_the_steam_tables,
+     "TYPED VISCOSITY @ CP IS FAR FROM THE STEAM TABLES' @ CP",
+     {typed_viscosity, table_viscosity}},
     {CheckLine::average_density,
      CheckLevel::caution,
      [](const S& s) { return s.checks.compressibility == Compressibility::average_density; },
@@ -81,7 +158,7 @@ constexpr CheckRule rules[] = {
      CheckLevel::caution,
      [](const S& s) { return s.checks.flow_regime == FlowRegime::critical; },
      "REYNOLDS NUMBER @ IS IN THE CRITICAL ZONE - FRICTION UNCERTAIN",
-     {reynolds, no_figure}},
+     {critical_reynolds, no_figure}},
     {CheckLine::laminar_through_fittings,
      CheckLevel::caution,
      laminar_through_fittings_whose_k_holds_for_turbulent_flow,

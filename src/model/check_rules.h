@@ -20,12 +20,18 @@ struct CheckSubject {
 
 // A figure of a line: its value in the US unit of its quantity, written through a numeric
 // template without blanks ("###" gives ">999" for a value it cannot hold), its unit after it.
+// With significant digits the template only sets the figure's width: the decimals are those of
+// the digits, fewer where the width has no room ("######" and 3 digits: "0.0150", "62.4").
 struct CheckFigure {
   double (*value)(const CheckSubject& subject);
   Quantity quantity;  // none: a bare number
   std::string_view numeric_template;
   bool drops_trailing_zeros;  // a limit: "15", "4.57"
+  int significant_digits = 0;
 };
+
+// Every line, at its widest figures, fits row 24.
+constexpr int check_line_width = 80;
 
 // The lines' pressures and velocities: one decimal, up to 99999.9.
 inline constexpr std::string_view one_decimal_figure = "#####.#";

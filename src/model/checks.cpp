@@ -46,6 +46,14 @@ VelocityCheck velocity_check_of(const CheckResults& checks, const ResultsFigures
                                                                 : VelocityCheck::ok;
 }
 
+// A gas or steam line loses what its outlet shows, lift included: P1 - P_out; a liquid line, and
+// a choked one, which has no outlet, the incompressible loss.
+double line_loss_psi(const JobVariables& pass, const ResultsFigures& figures) {
+  if (figures.is_compressible && figures.has_outlet_pressure)
+    return pass.inlet_pressure_psia - figures.outlet_pressure_psia;
+  return pass.pressure_loss_psi;
+}
+
 CheckLine line_of(const CheckSubject& subject) {
   for (const CheckRule& rule : check_rules())
     if (rule.applies(subject)) return rule.line;
@@ -57,7 +65,7 @@ CheckLine line_of(const CheckSubject& subject) {
 // The fluid derivation has made the inlet pressure and the density positive.
 CheckResults check_results(const JobVariables& pass, const ResultsFigures& figures) {
   CheckResults checks;
-  checks.pressure_loss_ratio = pass.pressure_loss_psi / pass.inlet_pressure_psia;
+  checks.pressure_loss_ratio = line_loss_psi(pass, figures) / pass.inlet_pressure_psia;
   const bool at_outlet = figures.is_compressible && figures.has_outlet_velocity;
   const double density = at_outlet ? figures.outlet_density_lb_ft3 : pass.density_lb_ft3;
   checks.erosional_velocity_fps = erosional_constant_c / std::sqrt(density);

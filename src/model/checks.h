@@ -1,6 +1,7 @@
 #pragma once
 // The validity checks of a calculated pass: a line that loses more than its inlet pressure, a gas
-// line that is choked or loses much of its inlet pressure, a line faster than its service limit,
+// line that is choked or loses much of its inlet pressure, steam typed below saturation or with a
+// density or viscosity far from the steam tables', a line faster than its service limit,
 // in the critical zone, or laminar through fittings whose K values hold for turbulent flow only
 // (the Crane K; the 2-K and 3-K methods hold in laminar flow). Each verdict has a text, the value
 // written for it in the batch outputs.
@@ -21,6 +22,9 @@ enum class CheckLine {
   loss_above_inlet_pressure,
   choked_flow,
   compressible_flow,
+  steam_below_saturation,
+  typed_density_far_from_steam_tables,
+  typed_viscosity_far_from_steam_tables,
   average_density,
   above_erosional,
   above_liquid_limit,
@@ -36,8 +40,10 @@ enum class CheckLevel { none, caution, warning };
 constexpr double liquid_velocity_limit_fps = 15;
 
 struct CheckResults {
-  double pressure_loss_ratio = 0;  // pressure loss / inlet pressure
-  // For every fluid; judged for gas and steam only, at the outlet's density unless choked.
+  // The line's loss over its inlet pressure: for gas and steam (P1 - P_out) / P1, the outlet's
+  // lift included, unless choked; for a liquid and a choked line the pressure loss over P1.
+  double pressure_loss_ratio = 0;
+  // Judged and written for gas and steam only, at the outlet's density unless choked.
   double erosional_velocity_fps = 0;
   // The velocity the velocity check judged: a liquid's; a gas's or steam's at the outlet, unless
   // choked.

@@ -34,6 +34,13 @@ bool standard_flow_as_mass_flow(double scfm) {
   return true;
 }
 
+// Without a specific gravity a standard flow's density at 60 F and 14.7 psia follows from the
+// flowing density: rho_std = rho (14.7 / P) ((T + 460) / 520) Z, so that its actual ft3/s is
+// SCFM ((T + 460) / 520) (14.7 / P) Z / 60. Z is a gas's; other fluids count as ideal gases.
+double standard_flow_compressibility() {
+  return job.fluid_type == gas_fluid ? job.compressibility_factor : 1;
+}
+
 }  // namespace
 
 // An unknown units choice leaves the centistokes of the pass before.
@@ -48,8 +55,7 @@ void compute_kinematic_viscosity() {
   if (job.kinematic_viscosity_ft2_s == 0) job.kinematic_viscosity_ft2_s = 1;
 }
 
-// An unknown units choice leaves the flow of the pass before. Without a specific gravity a
-// standard flow follows the ideal gas from 60 F (520 R) and 14.7 psia to the inlet state.
+// An unknown units choice leaves the flow of the pass before.
 void convert_flow_rate() {
   const double flow = job.flow_rate;
   const double density = job.density_lb_ft3;
@@ -64,7 +70,8 @@ void convert_flow_rate() {
   if (units == flow_in_scfm)
     job.flow_rate_cfs =
         ((fahrenheit_to_rankine_f + temperature_f) * flow / standard_temperature_r) *
-        (standard_pressure_psia / pressure_psia) / seconds_per_minute;
+        (standard_pressure_psia / pressure_psia) * standard_flow_compressibility() /
+        seconds_per_minute;
   if (units == flow_in_icfm) job.flow_rate_cfs = flow / seconds_per_minute;
   if (units == flow_in_cfs) job.flow_rate_cfs = flow;
   job.mass_flow_lb_min = density * job.flow_rate_cfs * seconds_per_minute;

@@ -14,6 +14,10 @@ namespace {
 
 using Source = PropertySource;
 
+// Half the check line's last decimal of a temperature: a steam temperature nearer its
+// saturation temperature would show as that temperature.
+constexpr double shown_temperature_step_f = 0.05;
+
 bool temperature_given() {
   return job.inlet_temperature_f != 0 || job.temperature_given;
 }
@@ -29,7 +33,8 @@ FluidDerivation as_given() {
           .viscosity = given_or_not(job.viscosity != 0),
           .viscosity_units = given_or_not(!job.viscosity_units.empty()),
           .specific_gravity = given_or_not(job.specific_gravity != 0),
-          .density = given_or_not(job.density_lb_ft3 != 0)};
+          .density = given_or_not(job.density_lb_ft3 != 0),
+          .steam = {}};
 }
 
 // Units given that are those supplied stay as given.
@@ -76,15 +81,26 @@ void complete_gas(FluidDerivation& from) {
 }
 
 // What is not given comes from the steam tables at the inlet state; a temperature not given or at
-// or below saturation is the saturation temperature. A state outside the tables leaves the missing
-// properties 0, which the refusals name.
+// or below saturation is then the saturation temperature. A state outside the tables leaves the
+// missing properties 0, which the refusals name. The tables' values at the state stay in the
+// derivation, for the checks of typed ones.
 void complete_steam(FluidDerivation& from) {
-  if (job.density_lb_ft3 != 0 && job.viscosity != 0) return;
   const std::optional<double> temperature_f =
       temperature_given() ? std::optional<double>(job.inlet_temperature_f) : std::nullopt;
   const SteamProperties steam = steam_properties(job.inlet_pressure_psia, temperature_f);
   if (!steam.in_range) return;
-  if (temperature_f != steam.temperature_f) from.temperature = Source::steam_tables;
+  from.steam.in_range = true;
+  from.steam.density_lb_ft3 = steam.density_lb_ft3;
+  from.steam.viscosity_cp = steam.viscosity_cp;
+  if (job.density_lb_ft3 != 0 && job.viscosity != 0) return;
+  if (steam.saturated && temperature_f != steam.temperature_f) {
+    from.temperature = Source::steam_tables;
+    // A saturation temperature written to 15 digits and read back is no temperature below it.
+    from.steam.typed_below_saturation =
+        temperature_f && *temperature_f < steam.temperature_f - shown_temperature_step_f;
+    from.steam.typed_temperature_f = temperature_f.value_or(0);
+    from.steam.saturation_temperature_f = steam.temperature_f;
+  }
   job.inlet_temperature_f = steam.temperature_f;
   if (job.density_lb_ft3 == 0) {
     job.density_lb_ft3 = steam.density_lb_ft3;

@@ -38,7 +38,7 @@ constexpr std::array<QuantityUnits, 16> quantity_table = {{
     {{in, {}, {}, {}, 0}, {"DN", {}, {}, {}, 0}, nps_to_dn, 0},
     {{in, {}, {}, {}, 3}, {mm, {}, {}, {}, 1}, in_to_mm, 1},
     {{ft, {}, {}, {}, 5}, {mm, {}, {}, {}, 5}, ft_to_mm, 5},
-    {{"deg F", {}, {}, "°F", 2}, {"deg C", {}, {}, "°C", 2}, f_to_c, 2},
+    {{"deg F", {}, {}, "°F", 2, "F"}, {"deg C", {}, {}, "°C", 2, "C"}, f_to_c, 2},
     {{"lb/ft3", {}, {}, {}, 2}, {"kg/m3", {}, {}, {}, 2}, lb_ft3_to_kg_m3, 2},
 }};
 
@@ -84,7 +84,9 @@ std::string unit_text(Quantity quantity, UnitSystem system) {
 }
 
 std::string unit_in_capitals(Quantity quantity, UnitSystem system) {
-  std::string text(words_in(quantity, system).symbol);
+  const UnitWords& words = words_in(quantity, system);
+  if (!words.capitals.empty()) return std::string(words.capitals);
+  std::string text(words.symbol);
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }

@@ -41,11 +41,12 @@ struct SiForm {
 
 // A unit in one system: "psi", "kPa per 100 m", "kPa, absolute".
 struct UnitWords {
-  std::string_view symbol;     // as the size table and a chart's axis show it: "psi"
-  std::string_view per;        // the length a figure is per: " per 100 ft"
-  std::string_view qualifier;  // what the symbol does not say: ", absolute"
-  std::string_view sign;       // as a default's text writes it, when not the symbol: "°C"
-  int decimals;                // as the size table shows a figure
+  std::string_view symbol;         // as the size table and a chart's axis show it: "psi"
+  std::string_view per;            // the length a figure is per: " per 100 ft"
+  std::string_view qualifier;      // what the symbol does not say: ", absolute"
+  std::string_view sign;           // as a default's text writes it, when not the symbol: "°C"
+  int decimals;                    // as the size table shows a figure
+  std::string_view capitals = {};  // as a check line writes it, when not the symbol in capitals
 };
 
 struct QuantityUnits {
@@ -59,7 +60,7 @@ const QuantityUnits& units_of(Quantity quantity);
 const UnitWords& words_in(Quantity quantity, UnitSystem system);
 // The unit as a column list states it: symbol, per length and qualifier, "kPa, absolute".
 std::string unit_text(Quantity quantity, UnitSystem system);
-// The unit in capitals, as the check line writes it: "PSIA", "M/S".
+// The unit in capitals, as the check line writes it: "PSIA", "M/S", "F".
 std::string unit_in_capitals(Quantity quantity, UnitSystem system);
 double in_system(Quantity quantity, double us_value, UnitSystem system);
 // A default stated under SI, its US value beside it: "101.35 kPa (14.7 psia)". The SI value is

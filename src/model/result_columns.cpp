@@ -31,6 +31,11 @@ CellValue compressibility(const O& o) {
   return o.figures.is_compressible ? text(text_of(o.checks.compressibility)) : nothing();
 }
 
+// A liquid's velocity is judged against its own limit, not the erosional velocity.
+CellValue erosional_velocity(const O& o) {
+  return o.figures.is_compressible ? number(o.checks.erosional_velocity_fps) : nothing();
+}
+
 CellValue outlet_pressure(const O& o) {
   return o.figures.has_outlet_pressure ? number(o.figures.outlet_pressure_psia) : nothing();
 }
@@ -97,12 +102,12 @@ constexpr OutputColumn columns[] = {
      "pressure_loss_per_100_m_kpa"},
     {R::hydraulic_horsepower, "hydraulic_horsepower", Q::power, "",
      [](const O& o) { return number(o.pass.hydraulic_horsepower); }, "hydraulic_power_kw"},
-    {R::pressure_loss_ratio, "pressure_loss_ratio", Q::none, "fraction of the inlet pressure",
+    {R::pressure_loss_ratio, "pressure_loss_ratio", Q::none, "fraction of the inlet pressure lost",
      [](const O& o) { return number(o.checks.pressure_loss_ratio); }},
     {R::compressibility, "compressibility", Q::none,
      "ok, average-density, compressible or choked; empty for a liquid", compressibility},
-    {R::erosional_velocity_fps, "erosional_velocity_fps", Q::velocity, "",
-     [](const O& o) { return number(o.checks.erosional_velocity_fps); }, "erosional_velocity_m_s"},
+    {R::erosional_velocity_fps, "erosional_velocity_fps", Q::velocity, "; gas and steam",
+     erosional_velocity, "erosional_velocity_m_s"},
     {R::velocity_check, "velocity_check", Q::none, "ok, above-erosional or above-liquid-limit",
      [](const O& o) { return text(text_of(o.checks.velocity_check)); }},
     {R::static_head_ft, "static_head_ft", Q::length, "",
@@ -113,8 +118,8 @@ constexpr OutputColumn columns[] = {
      [](const O& o) { return number(o.figures.total_pressure_change_psi); },
      "total_pressure_change_kpa"},
     {R::outlet_pressure_psia, "outlet_pressure_psia", Q::absolute_pressure,
-     "; empty for a liquid at 14.7 psia or a choked line", outlet_pressure, "outlet_pressure_kpa",
-     "; empty for a liquid at 101.318 to 101.387 kPa or a choked line"},
+     "; empty for a liquid at its default pressure or a choked line", outlet_pressure,
+     "outlet_pressure_kpa"},
     {R::isothermal_outlet_pressure_psia, "isothermal_outlet_pressure_psia", Q::absolute_pressure,
      gas_and_steam_note, isothermal_outlet_pressure, "isothermal_outlet_pressure_kpa"},
     {R::outlet_velocity_fps, "outlet_velocity_fps", Q::velocity, choked_note, outlet_velocity,

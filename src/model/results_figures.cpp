@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/defaults.h"
 #include "model/isothermal_flow.h"
 #include "model/reference_conditions.h"
 #include "model/unit_choices.h"
@@ -65,9 +64,7 @@ void add_isothermal_outlet(const JobVariables& pass, ResultsFigures& figures) {
 }  // namespace
 
 bool inlet_pressure_is_stated(const JobVariables& pass) {
-  constexpr double hundredths = 100;
-  return std::round(pass.inlet_pressure_psia * hundredths) !=
-         std::round(default_pressure_psia * hundredths);
+  return pass.fluid_derivation.pressure != PropertySource::default_value;
 }
 
 ResultsFigures results_figures(const JobVariables& pass) {

@@ -17,7 +17,7 @@ struct ResultsFigures {
 
   // The outlet. A gas or steam line follows isothermal flow; it is choked when no outlet pressure
   // passes the flow, and then has no outlet figures. A liquid line has an outlet pressure only when
-  // its inlet pressure is stated (not the default 14.7 psia).
+  // its inlet pressure is stated.
   bool is_compressible = false;  // gas or steam
   bool flow_is_choked = false;
   bool has_outlet_pressure = false;
@@ -30,6 +30,6 @@ struct ResultsFigures {
 
 // From the job variables as the pass left them after the losses; changes none of them.
 ResultsFigures results_figures(const JobVariables& pass);
-// A liquid's inlet pressure counts as stated unless it shows as the default 14.70 psia at the
-// screen's two decimals.
+// An inlet pressure is stated when it was typed (a case's cell that is not empty, a screen field
+// with its typed mark), 14.7 psia too; the completion's default says nothing about the line.
 bool inlet_pressure_is_stated(const JobVariables& pass);

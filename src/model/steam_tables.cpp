@@ -19,7 +19,7 @@ constexpr double kelvin_at_0_c = 273.15;
 constexpr double highest_saturated_vapour_k = 623.15;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr SteamProperties outside_the_range{false, nan, nan, nan};
+constexpr SteamProperties outside_the_range{false, nan, nan, nan, false};
 
 double kelvin_from_fahrenheit(double temperature_f) {
   return (temperature_f - fahrenheit_at_0_c) / fahrenheit_per_kelvin + kelvin_at_0_c;
@@ -36,10 +36,10 @@ std::optional<double> saturation_temperature_k(double pressure_mpa) {
   return if97_saturation_temperature_k(pressure_mpa);
 }
 
-SteamProperties region_2_state(double pressure_mpa, double temperature_k) {
+SteamProperties region_2_state(double pressure_mpa, double temperature_k, bool saturated) {
   const double density_kg_m3 = if97_region_2_density_kg_m3(pressure_mpa, temperature_k);
   return {true, fahrenheit_from_kelvin(temperature_k), density_kg_m3 / kg_m3_per_lb_ft3,
-          steam_viscosity_cp(density_kg_m3, temperature_k)};
+          steam_viscosity_cp(density_kg_m3, temperature_k), saturated};
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ SteamProperties steam_properties(double pressure_psia, std::optional<double> tem
   const bool saturated = saturation_k && (!given_k || *given_k <= *saturation_k);
   if (saturated) {
     if (*saturation_k > highest_saturated_vapour_k) return outside_the_range;
-    return region_2_state(pressure_mpa, *saturation_k);
+    return region_2_state(pressure_mpa, *saturation_k, true);
   }
   if (!given_k || !if97_region_2_holds(pressure_mpa, *given_k)) return outside_the_range;
-  return region_2_state(pressure_mpa, *given_k);
+  return region_2_state(pressure_mpa, *given_k, false);
 }

@@ -9,6 +9,7 @@ struct SteamProperties {
   double temperature_f;  // the temperature given, or the saturation temperature
   double density_lb_ft3;
   double viscosity_cp;
+  bool saturated;  // saturated vapour, at the saturation temperature
 };
 
 // The steam at a pressure and a temperature. A temperature at or below the saturation

@@ -112,7 +112,7 @@ void write_used_inputs(TextOut& out, const CaseSheet& sheet) {
   for (const InputColumn& column : input_columns()) {
     const ColumnWords words = words_of(column.note, sheet.units.system);
     put_name_cell(out, words.name);
-    put_cell_value(out, UsedInputCell(column, sheet.units).value());
+    put_cell_value(out, UsedInputCell(column, sheet.units, StatedDefault::shown).value());
     put_unit_cell(out, words.unit);
     if (with_marks) put_mark(out, input_mark(column, sheet.cells, sheet.units));
     out.put("</tr>");

@@ -9,6 +9,7 @@
 #include "model/quantities.h"
 #include "report/report_chart.h"
 #include "report/report_html.h"
+#include "sizing/size_limits.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ Axis figure_axis(const SizeChart& chart, Figure figure, double limit, double top
 
 bool loss_of(const SizedPipe& size, double& value) {
   value = size.loss_per_100_ft_psi;
-  return size.computed && value > 0;
+  return size.computed && size.has_loss && value > 0;
 }
 
 bool velocity_of(const SizedPipe& size, double& value) {
@@ -129,7 +130,9 @@ void SizeChartAnswers::answer(const SizeAnswer& answer, TextOut&) {
   chart_.compressible = outcome.figures.is_compressible;
   size.nominal_size_in = outcome.pass.nominal_pipe_size_in;
   size.computed = true;
-  size.loss_per_100_ft_psi = value_of(ResultColumn::pressure_loss_per_100_ft_psi, outcome).number;
+  const CellValue loss = judged_loss_per_100_ft(outcome);
+  size.has_loss = loss.kind == CellValue::Kind::number;
+  size.loss_per_100_ft_psi = loss.number;
   const CellValue velocity =
       value_of(chart_.compressible ? ResultColumn::outlet_velocity_fps : ResultColumn::velocity_fps,
                outcome);
@@ -216,7 +219,7 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
         {units.data_names[2], in_units(Quantity::velocity, size.velocity_fps)}};
     std::span<const DataAttribute> data = figures;
     if (!size.computed) data = data.first(1);
-    if (size.computed && !size.has_velocity) data = data.first(2);
+    if (size.computed && !size.has_velocity) data = data.first(size.has_loss ? 2 : 1);
     picture.start_group(mark_class, data);
     double value = 0;
     if (loss_shown(size, value))

@@ -1,5 +1,6 @@
 #pragma once
-// The size chart of a case: the loss per 100 ft and the velocity at every size that `kalvor size`
+// The size chart of a case: the loss per 100 ft that the limit judges (for gas and steam the
+// isothermal friction loss) and the velocity at every size that `kalvor size`
 // tries for it, against the limits, with the case's own size and the smallest that meets them.
 #include <array>
 
@@ -11,10 +12,11 @@
 // One size's figures, as its sizing row gives them.
 struct SizedPipe {
   double nominal_size_in = 0;
-  bool computed = false;  // false for a size refused
-  double loss_per_100_ft_psi = 0;
-  bool has_velocity = false;  // a choked gas line has no outlet velocity
-  double velocity_fps = 0;    // for gas and steam at the outlet, as the limit judges it
+  bool computed = false;           // false for a size refused
+  bool has_loss = false;           // a choked gas line has no isothermal friction loss
+  double loss_per_100_ft_psi = 0;  // as the limit judges it: for gas and steam the isothermal one
+  bool has_velocity = false;       // a choked gas line has no outlet velocity
+  double velocity_fps = 0;         // for gas and steam at the outlet, as the limit judges it
   bool meets_limits = false;
   bool smallest_meeting = false;
 };

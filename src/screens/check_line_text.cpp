@@ -1,9 +1,11 @@
 #include "screens/check_line_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "display/number_text.h"
-#include "model/check_rules.h"
 #include "model/quantities.h"
 
 namespace {
@@ -23,9 +25,36 @@ Text compact(double value, std::string_view numeric_template) {
   return text;
 }
 
+// The value to its significant digits in at most the width's characters, fewer decimals where
+// the width has no room for them; beyond the width ">" and the largest whole number that fits.
+Text significant(double value, int digits, int width) {
+  int decimals = 0;
+  if (value != 0 && std::isfinite(value)) {
+    decimals = digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    // 9.9996 rounds to 10.0, one digit more before the point.
+    if (std::round(std::fabs(value) * std::pow(10.0, decimals)) >= std::pow(10.0, digits))
+      --decimals;
+  }
+  decimals = std::clamp(decimals, 0, width - 2);
+  std::string numeric_template(static_cast<std::size_t>(width - (decimals > 0 ? decimals + 1 : 0)),
+                               '#');
+  if (decimals > 0) numeric_template += '.' + std::string(static_cast<std::size_t>(decimals), '#');
+  if (!template_format(value, numeric_template).view().starts_with('%'))
+    return compact(value, numeric_template);
+  return compact(value, std::string(static_cast<std::size_t>(width - 1), '#'));
+}
+
+Text figure_digits(const CheckFigure& figure, double value) {
+  if (figure.significant_digits == 0) return compact(value, figure.numeric_template);
+  return significant(value, figure.significant_digits,
+                     static_cast<int>(figure.numeric_template.size()));
+}
+
+}  // namespace
+
 // A figure of the line in a unit system, its unit after it.
-Text figure_text(const CheckFigure& figure, double us_value, UnitSystem system) {
-  Text text = compact(in_system(figure.quantity, us_value, system), figure.numeric_template);
+Text check_figure_text(const CheckFigure& figure, double us_value, UnitSystem system) {
+  Text text = figure_digits(figure, in_system(figure.quantity, us_value, system));
   if (figure.drops_trailing_zeros) {
     while (text.view().ends_with('0')) text.pop_back();
     if (text.view().ends_with('.')) text.pop_back();
@@ -35,8 +64,6 @@ Text figure_text(const CheckFigure& figure, double us_value, UnitSystem system) 
   text += unit_in_capitals(figure.quantity, system);
   return text;
 }
-
-}  // namespace
 
 // Each line formats only its own figures: most passes have no line, and batch and size runs
 // write the text of every pass.
@@ -50,7 +77,7 @@ Text check_line_text(const CheckResults& checks, const JobVariables& pass,
   const CheckFigure* figure = rule.figures.data();
   for (const char c : rule.text) {
     if (c == '@') {
-      text += figure_text(*figure, figure->value(subject), system).view();
+      text += check_figure_text(*figure, figure->value(subject), system).view();
       ++figure;
     } else {
       text += c;
@@ -62,5 +89,5 @@ Text check_line_text(const CheckResults& checks, const JobVariables& pass,
 Text check_line_pressure(double psia, UnitSystem system) {
   constexpr CheckFigure pressure = {nullptr, Quantity::absolute_pressure, one_decimal_figure,
                                     false};
-  return figure_text(pressure, psia, system);
+  return check_figure_text(pressure, psia, system);
 }

@@ -2,6 +2,7 @@
 // The text of the checks' line, as row 24 of the results screen shows it and the case outputs'
 // check column writes it, with its figures in the units of a system.
 #include "job.h"
+#include "model/check_rules.h"
 #include "model/checks.h"
 #include "model/results_figures.h"
 #include "model/si_units.h"
@@ -10,5 +11,7 @@
 // Empty when no line applies.
 Text check_line_text(const CheckResults& checks, const JobVariables& pass,
                      const ResultsFigures& figures, UnitSystem system = UnitSystem::us);
+// A figure of a line as the line writes it, with its unit: "85.3 PSIA", "0.0150".
+Text check_figure_text(const CheckFigure& figure, double us_value, UnitSystem system);
 // A pressure as the line writes it, with one decimal and its unit: "85.3 PSIA".
 Text check_line_pressure(double psia, UnitSystem system = UnitSystem::us);

@@ -23,6 +23,12 @@ constexpr Columns listed = {{
     result_size_column(ResultColumn::friction_factor),
     result_size_column(ResultColumn::pressure_loss_psi),
     result_size_column(ResultColumn::pressure_loss_per_100_ft_psi),
+    {"judged_loss_per_100_ft_psi", SizeCell::judged_loss,
+     "psi per 100 ft, as --max-loss-per-100ft judges it: a liquid's loss; gas and steam: the "
+     "isothermal friction loss; empty for a choked line",
+     "kPa per 100 m, as --max-loss-per-100m judges it: a liquid's loss; gas and steam: the "
+     "isothermal friction loss; empty for a choked line",
+     "judged_loss_per_100_m_kpa"},
     result_size_column(ResultColumn::outlet_pressure_psia),
     result_size_column(ResultColumn::check),
     {status_column, SizeCell::status, "ok, caution, warning or refused"},
@@ -53,6 +59,7 @@ std::span<const SizeColumn, size_column_count> size_columns() {
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {
   if (column.input != nullptr) return name_of(column.input->note, system);
   if (column.result != nullptr) return name_in(*column.result, system);
+  if (system == UnitSystem::si && !column.si_name.empty()) return column.si_name;
   return column.name;
 }
 
@@ -100,6 +107,8 @@ std::string size_notes_text(UnitSystem system) {
       "velocity (for gas and steam the outlet velocity) is at most --max-velocity and its "
       "loss per ";
   notes += si ? "100 m at most --max-loss-per-100m" : "100 ft at most --max-loss-per-100ft";
+  notes += " (" + std::string(si ? "judged_loss_per_100_m_kpa" : "judged_loss_per_100_ft_psi") +
+           ": for gas and steam the isothermal friction loss)";
   notes +=
       ", each limit only when given. Exit status: 0 every size computed, 1 a size or a case "
       "refused, 2 bad input or usage.";

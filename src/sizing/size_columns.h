@@ -11,13 +11,23 @@
 #include "cases/column_help.h"
 #include "cases/output_columns.h"
 
-enum class SizeCell { case_number, input, result, status, message, meets_limits, smallest_meeting };
+enum class SizeCell {
+  case_number,
+  input,
+  result,
+  judged_loss,  // the loss per 100 ft the limit judges: judged_loss_per_100_ft
+  status,
+  message,
+  meets_limits,
+  smallest_meeting
+};
 
 struct SizeColumn {
   std::string_view name;
   SizeCell cell;
   std::string_view meaning = {};         // for the help; a result column's unit serves
   std::string_view si_meaning = {};      // under SI, when it differs
+  std::string_view si_name = {};         // under SI, when it differs and no column names it
   ResultColumn result_id = {};           // the result column of SizeCell::result
   const InputColumn* input = nullptr;    // the input column of SizeCell::input
   const OutputColumn* result = nullptr;  // the result column of SizeCell::result
@@ -30,7 +40,7 @@ constexpr SizeColumn result_size_column(ResultColumn id) {
   return column;
 }
 
-constexpr std::size_t size_column_count = 19;
+constexpr std::size_t size_column_count = 20;
 
 std::span<const SizeColumn, size_column_count> size_columns();
 // A column's name in a unit system: that of its input or result column there.

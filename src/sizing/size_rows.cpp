@@ -2,6 +2,7 @@
 
 #include "cases/row_writer.h"
 #include "sizing/size_columns.h"
+#include "sizing/size_limits.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ void write_computed_cell(RowWriter& row, const SizeColumn& column, const SizeAns
       return;
     case SizeCell::result:
       row.cell(name, value_in(*column.result, outcome, system));
+      return;
+    case SizeCell::judged_loss:
+      row.cell(name, judged_loss_in(outcome, system));
       return;
     case SizeCell::status:
       row.plain_text(name, text_of(level_of(outcome.checks.line)));

@@ -9,6 +9,7 @@
 #include "formats/utf8_text.h"
 #include "model/quantities.h"
 #include "sizing/size_columns.h"
+#include "sizing/size_limits.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ constexpr std::array<TableColumn, size_table_column_count> table_columns = {{
     {"pressure_loss_per_100_ft_psi",
      {"Loss/100ft", {}, 0},
      {"Loss/100m", {}, 0},
+     Quantity::loss_per_length},
+    {"judged_loss_per_100_ft_psi",
+     {"Judged/100ft", {}, 0},
+     {"Judged/100m", {}, 0},
      Quantity::loss_per_length},
     {"outlet_pressure_psia", {"Outlet P", {}, 0}, {"Outlet P", {}, 0}, Quantity::absolute_pressure},
     {"status", {"Check", "", as_text}, {"Check", "", as_text}},
@@ -114,6 +119,11 @@ std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, b
       return figure(input_number(*column.input, decimals, system), decimals);
     case SizeCell::result: {
       const CellValue value = value_in(*column.result, outcome, system);
+      if (value.kind != CellValue::Kind::number) return std::string(empty_figure);
+      return figure(value.number, decimals);
+    }
+    case SizeCell::judged_loss: {
+      const CellValue value = judged_loss_in(outcome, system);
       if (value.kind != CellValue::Kind::number) return std::string(empty_figure);
       return figure(value.number, decimals);
     }

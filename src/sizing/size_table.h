@@ -8,7 +8,7 @@
 
 #include "sizing/size_answer.h"
 
-constexpr std::size_t size_table_column_count = 12;
+constexpr std::size_t size_table_column_count = 13;
 
 class SizeTable final : public SizeWriter {
  public:

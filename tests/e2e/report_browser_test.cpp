@@ -17,7 +17,7 @@ namespace {
 const std::string columns =
     "project,pipeline,nominal_size_in,length_ft,gate_valves,standard_elbows,fluid_type,"
     "pressure_psia,density_lb_ft3,flow,flow_units,elevation_change_ft";
-// Water with a lift of 30 ft; air that loses 15 % of its inlet pressure, a caution; a size the
+// Water with a lift of 30 ft; air that loses 16 % of its inlet pressure, a caution; a size the
 // pipe table lacks.
 const std::vector<std::string> pipelines = {"WATER 2 IN", "AIR 2.5 IN", "NO SUCH PIPE"};
 const std::string cases = columns + "\n" +

@@ -18,15 +18,17 @@ const std::string cases =
 TEST(SizeCommand, ATerminalGetsTheTable) {
   const ScratchDir dir;
   const std::string file = dir.write("cases.csv", cases);
-  const TmuxSession session(kalvor_from_shell("size --max-velocity 5 '" + file + "'"), 140, 25);
+  const TmuxSession session(kalvor_from_shell("size --max-velocity 5 '" + file + "'"), 160, 25);
   ASSERT_TRUE(session.wait_for_output("EXITED:0")) << session.history();
   const std::string shown = session.history();
   for (const char* line : {
            "Case 1: COOLING, RIVER WATER, 3000 GPM",
-           "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction  Loss  Loss/100ft  Outlet P"
-           "  Check  Meets",
-           "  18   10  17.500      4.00      4.00    542118    0.0143  1.05       0.105         -"
-           "  ok     yes    <- smallest that meets the limits",
+           "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction  Loss  Loss/100ft  "
+           "Judged/100ft"
+           "  Outlet P  Check  Meets",
+           "  18   10  17.500      4.00      4.00    542118    0.0143  1.05       0.105         "
+           "0.105"
+           "         -  ok     yes    <- smallest that meets the limits",
        })
     EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
   EXPECT_EQ(shown.find("case,project"), std::string::npos) << "no CSV on a terminal";
