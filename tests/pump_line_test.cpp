@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,34 @@ TEST(PumpLine, NpshAvailableOfColdWaterAtTheSuction) {
   EXPECT_NEAR(number(rows[0], "outlet_pressure_psia"),
               20 + 100 * rho / 144 - number(rows[0], "pressure_loss_psi"), 1e-9);
   EXPECT_EQ(rows[1].at("npsh_available_ft"), "");
+}
+
+std::string digits(double value) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+// Either side of NPSHa = NPSHr and of NPSHa = 1.1 NPSHr, NPSHa worked out by hand as above.
+TEST(PumpLine, TheNpshChecksAtTheirLimits) {
+  const auto check_at = [](const std::string& required) {
+    const BatchOutcome run = run_line_on(
+        pump_line("200:100", "", ",vapour_pressure_psia,npsh_required_ft", ",water," + required),
+        {});
+    return rows_of(run.out)[0];
+  };
+  const OutputRow plain = check_at("1");
+  const double rho = number(plain, "segment_density_lb_ft3");
+  const double v = number(plain, "velocity_fps");
+  const double npsha = (20 - 0.25638962428727524) * 144 / rho + v * v / (2 * 32.174);
+  const std::string caution = "CAUTION: NPSH MARGIN ";
+  EXPECT_EQ(check_at(digits(npsha / 1.1 * (1 - 1e-9))).at("check"), "");
+  EXPECT_EQ(check_at(digits(npsha / 1.1 * (1 + 1e-9))).at("check").substr(0, caution.size()),
+            caution);
+  EXPECT_EQ(check_at(digits(npsha * (1 - 1e-9))).at("check").substr(0, caution.size()), caution);
+  const OutputRow warned = check_at("50");
+  EXPECT_EQ(warned.at("check"), "WARNING: NPSH AVAILABLE 46.0 FT IS BELOW THE 50 FT REQUIRED");
+  EXPECT_EQ(warned.at("status"), "warning");
+  EXPECT_EQ(check_at(digits(npsha * (1 + 1e-9))).at("check").substr(0, 8), "WARNING:");
 }
 
 TEST(PumpLine, NoVapourPressureLeavesNpshEmpty) {

@@ -6,6 +6,7 @@
 
 #include "formats/cell_text.h"
 #include "line/segment_cells.h"
+#include "model/checks.h"
 #include "model/isothermal_flow.h"
 #include "model/npsh.h"
 #include "model/reference_conditions.h"
@@ -136,6 +137,11 @@ void pump_figures(const SegmentPump& pump, double head_ft, double inlet_psia, do
   answer.npsh_available_ft = npsh_available_ft(suction_psia, answer.vapour_pressure_psia, rho, v);
   answer.npsh_margin_ratio =
       pump.npsh_required_ft ? answer.npsh_available_ft / *pump.npsh_required_ft : no_figure;
+  // The NPSH checks judge the segment's pass once its figures are known.
+  const bool judged = !std::isnan(answer.npsh_available_ft) && pump.npsh_required_ft;
+  job.npsh_available_ft = judged ? answer.npsh_available_ft : 0;
+  job.npsh_required_ft = judged ? *pump.npsh_required_ft : 0;
+  if (judged) results.checks = check_results(job, results.figures);
   ResultsFigures& figures = results.figures;
   if (!figures.has_brake_horsepower) return;
   constexpr double ft_lbf_per_min_per_hp = 33000;
