@@ -169,4 +169,27 @@ TEST(PumpLine, EachRefusalSaysWhy) {
   }
 }
 
+// Under SI the curve is in m3/h and m: at its design flow the pump gives its design head. 15 C
+// water's vapour pressure is python3-iapws's 1.7057448743923738 kPa.
+TEST(PumpLine, SiColumnsAreInMetresAndKilopascals) {
+  const std::string csv =
+      "line,nominal_size_dn,length_m,elevation_change_m,fluid_type,temperature_c,pressure_kpa,"
+      "flow,flow_units,pump_curve,npsh_required_m,vapour_pressure_kpa\n"
+      "P,100,30,0,liquid,15,150,45,m3/h,45:30,3,water\n";
+  LineOptions options;
+  options.units = UnitSystem::si;
+  const BatchOutcome run = run_line_on(csv, options);
+  ASSERT_EQ(run.status, 0) << run.out << run.errors;
+  const OutputRow row = rows_of(run.out)[0];
+  EXPECT_NEAR(number(row, "pump_head_m"), 30, 1e-12);
+  EXPECT_NEAR(number(row, "vapour_pressure_kpa"), 1.7057448743923738, 1e-6);
+  const double rho = number(row, "segment_density_kg_m3");
+  const double v = number(row, "velocity_m_s");
+  // NPSHa = (P - Pv) / (rho g) + V^2 / (2 g), g = 9.80665 m/s2; the program's g is 32.174
+  // ft/s2, 9.8066352 m/s2, so the two agree to 2e-7.
+  const double npsha = (150 - 1.7057448743923738) * 1000 / (rho * 9.80665) + v * v / (2 * 9.80665);
+  EXPECT_NEAR(number(row, "npsh_available_m"), npsha, 1e-6 * npsha);
+  EXPECT_NEAR(number(row, "npsh_margin_ratio"), number(row, "npsh_available_m") / 3, 1e-9);
+}
+
 }  // namespace
