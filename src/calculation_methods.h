@@ -16,6 +16,12 @@ enum class FittingsMethod {
   three_k,  // Darby's 3-K method
 };
 
+// The methods of a run's passes, as its options chose them.
+struct CalculationMethods {
+  FrictionMethod friction = FrictionMethod::classic;
+  FittingsMethod fittings = FittingsMethod::crane;
+};
+
 inline constexpr std::array<std::string_view, 2> friction_method_words = {"classic", "colebrook"};
 inline constexpr std::array<std::string_view, 3> fittings_method_words = {"crane", "2k", "3k"};
 

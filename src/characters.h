@@ -18,3 +18,9 @@ inline char upper_cased(char c) {
 constexpr bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
+// A text of blanks only, or none: an empty cell.
+constexpr bool is_all_blank(std::string_view text) {
+  for (const char c : text)
+    if (!is_blank(c)) return false;
+  return true;
+}

@@ -18,6 +18,9 @@ struct JobVariables {
   Text nominal_pipe_size_text;  // up to 5 characters
   double nominal_pipe_size_in = 0;
   std::int16_t pipe_schedule = 0;
+  // The command line's schedule, an index of the standard tables' schedules (pipe_schedules),
+  // which also names those without a number; -1 when a case gives none or one they lack.
+  std::int16_t standard_schedule = -1;
   Text absolute_roughness_text;  // up to 8 characters
   double absolute_roughness_ft = 0;
   double straight_length_ft = 0;

@@ -13,10 +13,10 @@ constexpr int exit_usage = 2;
 constexpr int exit_failure = 1;
 
 // Returns the interactive program's exit status. Every end of the program comes through here.
-int run_in_terminal() {
+int run_in_terminal(CalculationMethods methods) {
   if (!platform_start()) return exit_usage;
   try {
-    run_program();
+    run_program(methods);
   } catch (const ProgramEnd&) {
   } catch (const TerminalEnd& end) {
     platform_stop();

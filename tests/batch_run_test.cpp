@@ -184,7 +184,8 @@ TEST(BatchRun, UnusableCellsRefuseTheirRowByName) {
       {"gate_valves", "1.5", "gate_valves IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
       {"globe_valves", "-1", "globe_valves IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
       {"other_fittings", "32768", "other_fittings IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
-      {"schedule", "4O", "schedule IS NOT A WHOLE NUMBER FROM 0 TO 32767"},
+      {"schedule", "4O",
+       "schedule IS NOT A WHOLE NUMBER FROM 0 TO 32767 NOR ONE OF STD XS XXS 5S 10S 40S 80S"},
       {"viscosity_units", "4", "viscosity_units MUST BE ONE OF 1 2 3 cP cSt SSU"},
       {"pump_efficiency", "1.5", "pump_efficiency MUST BE ABOVE 0 AND AT MOST 1"},
       {"pump_efficiency", "0", "pump_efficiency MUST BE ABOVE 0 AND AT MOST 1"},
@@ -340,6 +341,9 @@ TEST(BatchRun, EveryInputColumnReadsBackUnderItsOwnName) {
       {"flush_entrances", "53", ""},
       {"other_fittings", "54", ""},
       {"other_k", "0.7", ""},
+      {"elbows_45", "55", ""},
+      {"pipe_exits", "56", ""},
+      {"control_valve_cv", "", "120"},
       {"outside_diameter_in", "", "4.5"},
       {"inside_diameter_in", "", "4"},
       {"wall_in", "", "0.25"},
@@ -355,6 +359,8 @@ TEST(BatchRun, EveryInputColumnReadsBackUnderItsOwnName) {
       {"flow_units", "lb/hr", "lb/hr"},
       {"elevation_change_ft", "12", ""},
       {"pump_efficiency", "0.6", ""},
+      {"friction_method", "colebrook", ""},
+      {"fittings_method", "2k", "3k"},
   };
   std::string header = cells[0].column;
   std::string table_pipe = cells[0].table_pipe;
@@ -391,6 +397,66 @@ TEST(BatchRun, EveryCountUpTo32767AndEitherFormOfAChoiceIsTaken) {
   EXPECT_EQ(rows[1].at("viscosity_units"), "cSt");
 }
 
+// The standard tables give a pipe by its size from 1/8 to 48 in and its schedule by number or
+// name, in any case; the name reads back as the standards spell it. Dimensions of ASME B36.10M
+// and B36.19M: 36 in schedule 40 has a 0.750 in wall, 3 in STD is 3.500 x 0.216 in, 1/8 in 10S
+// 0.405 x 0.049 in and 48 in XS a 0.500 in wall. Beyond the K tables' rows the K values are for
+// the pipe's own size.
+TEST(BatchRun, TheStandardTablesGiveEveryPipeByItsSizeAndSchedule) {
+  const struct {
+    const char* size;
+    const char* schedule;
+    const char* read_back;
+    double inside_in;
+    const char* k_row_size;
+  } cases[] = {
+      {"36", "", "40", 34.5, "36"},
+      {"3", "std", "STD", 3.068, "3"},
+      {"0.125", "10s", "10S", 0.307, "0.125"},
+      {"48", "XS", "XS", 47, "48"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size + std::string(" ") + c.schedule);
+    const BatchOutcome run =
+        run_batch_on("schedule,nominal_size_in,length_ft,fluid_type,flow,flow_units\n" +
+                     std::string(c.schedule) + "," + c.size + ",1000,1,100,1\n");
+    EXPECT_EQ(run.status, exit_all_computed) << run.out;
+    const std::vector<OutputRow> rows = rows_of(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("schedule"), c.read_back);
+    EXPECT_NEAR(std::stod(rows[0].at("inside_diameter_in")), c.inside_in, 1e-12);
+    EXPECT_EQ(rows[0].at("k_row_size_in"), c.k_row_size);
+  }
+}
+
+// A method's cell wins over the run's method, in any case; an empty one takes the run's.
+TEST(BatchRun, AMethodCellWinsOverTheRunsMethods) {
+  const BatchOutcome run =
+      run_batch_on("friction_method,fittings_method," + water_columns + "\n" + "COLEBROOK,3K," +
+                       water_cells + "\n" + ",," + water_cells + "\n",
+                   BatchFormat::csv, BatchHeader::written, UnitSystem::us,
+                   {FrictionMethod::colebrook, FittingsMethod::two_k});
+  EXPECT_EQ(run.status, exit_all_computed) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("friction_method"), "colebrook");
+  EXPECT_EQ(rows[0].at("fittings_method"), "3k");
+  EXPECT_EQ(rows[1].at("friction_method"), "colebrook");
+  EXPECT_EQ(rows[1].at("fittings_method"), "2k");
+}
+
+// A method no option names is refused with the words it may be.
+TEST(BatchRun, AnUnknownMethodIsRefusedWithItsWords) {
+  const BatchOutcome run =
+      run_batch_on("friction_method,fittings_method," + water_columns + "\n" + "moody,," +
+                   water_cells + "\n" + ",4k," + water_cells + "\n");
+  EXPECT_EQ(run.status, exit_some_refused) << run.out;
+  const std::vector<OutputRow> rows = rows_of(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("message"), "friction_method MUST BE ONE OF classic colebrook");
+  EXPECT_EQ(rows[1].at("message"), "fittings_method MUST BE ONE OF crane 2k 3k");
+}
+
 // The refusals of the screens, with their own messages, and a choice no screen offers.
 TEST(BatchRun, RowsTheScreensWouldRefuseAreRefusedWithTheScreensMessages) {
   const struct {
@@ -399,17 +465,22 @@ TEST(BatchRun, RowsTheScreensWouldRefuseAreRefusedWithTheScreensMessages) {
     const char* message;
   } cases[] = {
       {"nominal_size_in,fluid_type,flow,flow_units", "3,1,100,1", ""},
-      // Where the screens offer the manual definition, the batch tells what the table has: the
-      // schedules of 3 in pipe, or the sizes (the table's 30 in rows are not searched).
+      // Where the screens offer the manual definition, the batch tells what the standard tables
+      // (ASME B36.10M and B36.19M) have: the schedules of the size, or the sizes of the schedule,
+      // or of any schedule for a schedule they lack.
       {"nominal_size_in,schedule,fluid_type,flow,flow_units", "3,120,1,100,1",
-       "NO SCHEDULE 120 FOR 3 IN PIPE: 40, 80, 160"},
+       "NO SCHEDULE 120 FOR 3 IN PIPE: 5, 10, 30, 40, 80, 160, STD, XS, XXS, 5S, 10S, 40S, 80S"},
       {"nominal_size_in,fluid_type,flow,flow_units", "30,1,100,1",
-       "NO 30 IN PIPE IN THE TABLE: 0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 14, "
-       "16, "
-       "18, 20, 24"},
+       "NO SCHEDULE 40 FOR 30 IN PIPE: 5, 10, 20, 30, STD, XS, 5S, 10S"},
+      {"nominal_size_in,schedule,fluid_type,flow,flow_units", "50,xxs,1,100,1",
+       "NO 50 IN PIPE IN THE TABLE: 0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12"},
+      {"nominal_size_in,schedule,fluid_type,flow,flow_units", "50,45,1,100,1",
+       "NO 50 IN PIPE IN THE TABLE: 0.125, 0.25, 0.375, 0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 3.5, "
+       "4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, "
+       "48"},
       {"schedule,fluid_type,flow,flow_units", "40,1,100,1",
-       "A NOMINAL SIZE IS REQUIRED FOR A PIPE FROM THE TABLE: 0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, "
-       "4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24"},
+       "A NOMINAL SIZE IS REQUIRED FOR A PIPE FROM THE TABLE: 0.125, 0.25, 0.375, 0.5, 0.75, 1, "
+       "1.25, 1.5, 2, 2.5, 3, 3.5, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24, 32, 34, 36"},
       {"nominal_size_in,roughness_ft,fluid_type,flow,flow_units", "2,-0.1,1,100,1",
        "ROUGHNESS CANNOT BE NEGATIVE"},
       {"outside_diameter_in,fluid_type,flow,flow_units", "4.5,1,100,1",

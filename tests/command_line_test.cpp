@@ -119,6 +119,48 @@ TEST(CommandLineParse, TakesTheUnitsOfARunAndOfTheRecord) {
   }
 }
 
+// Each command's methods are its own options', else the program's; the screens take the
+// program's.
+TEST(CommandLineParse, TakesTheMethodsOfARunAndOfTheScreens) {
+  using F = FrictionMethod;
+  using K = FittingsMethod;
+  const struct {
+    std::initializer_list<const char*> arguments;
+    CalculationMethods CommandLine::*options;
+    F friction;
+    K fittings;
+  } cases[] = {
+      {{"batch"}, nullptr, F::classic, K::crane},
+      {{"batch", "--friction", "colebrook"}, nullptr, F::colebrook, K::crane},
+      {{"--fittings", "3k", "batch", "--friction=colebrook"}, nullptr, F::colebrook, K::three_k},
+      {{"--fittings", "3k", "batch", "--fittings", "2k"}, nullptr, F::classic, K::two_k},
+      {{"size", "--fittings", "2k"}, nullptr, F::classic, K::two_k},
+      {{"--friction", "colebrook", "report"}, nullptr, F::colebrook, K::crane},
+      {{"--friction", "colebrook", "--fittings", "3k"}, nullptr, F::colebrook, K::three_k},
+  };
+  for (const auto& c : cases) {
+    const Outcome result = run(c.arguments);
+    SCOPED_TRACE(result.err);
+    const CommandLine& line = result.line;
+    const CalculationMethods methods = line.action == Action::batch    ? line.batch.methods
+                                       : line.action == Action::size   ? line.size_options.methods
+                                       : line.action == Action::report ? line.report.methods
+                                                                       : line.record.methods;
+    EXPECT_EQ(methods.friction, c.friction);
+    EXPECT_EQ(methods.fittings, c.fittings);
+    EXPECT_EQ(result.out + result.err, "");
+  }
+}
+
+TEST(CommandLineParse, ALineTakesTheMethodsGivenBeforeItUnlessItHasItsOwn) {
+  const Outcome before = run({"--friction", "colebrook", "--fittings", "2k", "line"});
+  EXPECT_EQ(before.line.line_options.friction, FrictionMethod::colebrook);
+  EXPECT_EQ(before.line.line_options.fittings, FittingsMethod::two_k);
+  const Outcome own = run({"--fittings", "2k", "line", "--fittings", "3k"});
+  EXPECT_EQ(own.line.line_options.fittings, FittingsMethod::three_k);
+  EXPECT_FALSE(own.line.line_options.friction.has_value());
+}
+
 TEST(CommandLineParse, RefusesWrongUseWithExitStatusTwo) {
   const struct {
     std::initializer_list<const char*> arguments;
@@ -139,6 +181,8 @@ TEST(CommandLineParse, RefusesWrongUseWithExitStatusTwo) {
       {{"--version", "batch"}, "kalvor: --version takes no other arguments\n"},
       {{"--version", "--record", "x.csv"}, "kalvor: --version takes no other arguments\n"},
       {{"batch", "--units", "metric"}, "kalvor: --units: us or si, not metric\n"},
+      {{"batch", "--friction", "moody"}, "kalvor: --friction: classic or colebrook, not moody\n"},
+      {{"--fittings", "4k"}, "kalvor: --fittings: crane, 2k or 3k, not 4k\n"},
       {{"batch", "--units=", "cases.csv"}, "kalvor: --units: us or si, not an empty value\n"},
       {{"--units", "si"},
        "kalvor: --units is for --record and the commands; the screens are in US units\n"},

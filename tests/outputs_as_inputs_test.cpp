@@ -71,10 +71,18 @@ TEST(OutputsAsInputs, ATablePipeFedBackIsTheTablePipe) {
       "nominal_size_in,schedule,length_ft,fluid_type,density_lb_ft3,flow,flow_units\n"
       "1.5,40,400,liquid,,100,GPM\n"
       "1.5,40,400,gas,0.3,700,SCFM\n"
-      "6,80,2000,liquid,,900,GPM\n";
-  const BatchOutcome first = run_batch_on(cases);
+      "6,80,2000,liquid,,900,GPM\n"
+      // Pipes only the standard tables have, by a named schedule and beyond 24 in, and rows of
+      // other methods, whose cells keep them.
+      "3,std,400,liquid,,300,GPM\n"
+      "36,XS,2000,liquid,,20000,GPM\n"
+      "0.25,80s,50,liquid,,1,GPM\n";
+  const BatchOutcome first =
+      run_batch_on(cases, BatchFormat::csv, BatchHeader::written, UnitSystem::us,
+                   {FrictionMethod::colebrook, FittingsMethod::two_k});
   ASSERT_EQ(first.status, exit_all_computed) << first.errors;
   ASSERT_NE(first.out.find(",1.61,"), std::string::npos) << "the rounded inside diameter";
+  ASSERT_NE(first.out.find(",XS,"), std::string::npos) << "the named schedule";
   const BatchOutcome again = run_batch_on(first.out);
   EXPECT_EQ(again.out, first.out);
 }

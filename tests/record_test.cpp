@@ -276,6 +276,36 @@ TEST_F(Record, AFileOfAnEarlierSetOfColumnsIsAppendedInItsOwn) {
   EXPECT_TRUE(rows[0].find("pressure_loss_psi") == rows[0].end());
 }
 
+// A file of the version before has no method columns: its rows would not say that a pass used
+// another method than the default, so such a run needs a new file.
+TEST_F(Record, AMethodOtherThanTheDefaultRefusesAFileWithoutItsColumn) {
+  const std::string header = "time,velocity_fps,project,check,status\n";
+  std::ofstream(path) << header;
+  const std::string name = path.string();
+  EXPECT_EQ(start_record(name, UnitSystem::us, {FrictionMethod::colebrook, FittingsMethod::crane}),
+            name + " has no friction_method column for --friction colebrook; record to a new file");
+  EXPECT_EQ(start_record(name, UnitSystem::us, {FrictionMethod::classic, FittingsMethod::two_k}),
+            name + " has no fittings_method column for --fittings 2k; record to a new file");
+  EXPECT_EQ(file_text(path), header);
+  ASSERT_EQ(start_record(name), "") << "the default methods keep appending to it";
+  stop_record();
+}
+
+// The methods of the screens' passes are recorded in their columns.
+TEST_F(Record, TheScreensMethodsAreRecorded) {
+  ASSERT_EQ(start_record(path.string(), UnitSystem::us,
+                         {FrictionMethod::colebrook, FittingsMethod::three_k}),
+            "");
+  reset_headless_program();
+  EXPECT_FALSE(run_program_with(to_piping + typed_cases()[0].keys,
+                                {FrictionMethod::colebrook, FittingsMethod::three_k}));
+  stop_record();
+  const std::vector<OutputRow> rows = rows_of(file_text(path));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("friction_method"), "colebrook");
+  EXPECT_EQ(rows[0].at("fittings_method"), "3k");
+}
+
 // Saved back by a spreadsheet, with a byte order mark, CRLF line ends or blank lines first, such
 // a file goes on in its own columns too.
 TEST_F(Record, AnEarlierSetOfColumnsSavedBackByASpreadsheetIsAppendedInItsOwn) {

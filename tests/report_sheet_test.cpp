@@ -14,6 +14,7 @@
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
+#include "support/sheet_rows.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
     SCOPED_TRACE(rows[i].at("pipeline"));
     for (const InputColumn& column : input_columns()) {
       const std::string name(column.note.name);
+      if (left_out_of_the_sheet(name, rows[i].at(name))) {
+        EXPECT_FALSE(lists_row(sections[i], name)) << name;
+        continue;
+      }
       // The sheet shows the default pressure that batch leaves empty, marked as the default.
       const bool defaulted_pressure = name == "pressure_psia" && rows[i].at(name).empty();
       EXPECT_EQ(table_value(sections[i], name), defaulted_pressure ? "14.7" : rows[i].at(name))
@@ -90,6 +95,46 @@ TEST(ReportSheet, TheDocumentIsOneWithItsTitleAndTheMethodAtItsEnd) {
 
   const ReportOutcome untitled = run_report_on(three_cases);
   EXPECT_EQ(between(untitled.out, "<title>", "</title>"), "kalvor calculation sheet");
+}
+
+// The method section describes the methods the cases followed: the run's, or a case's own.
+TEST(ReportSheet, TheMethodSectionNamesTheMethodsTheCasesFollowed) {
+  const std::string classic = "<p><b>Friction factor.</b>";
+  const std::string colebrook = "<p><b>Friction factor, colebrook.</b>";
+  const std::string crane = "<p><b>Valves and fittings.</b>";
+  const std::string two_k = "<p><b>Valves and fittings, 2k.</b>";
+  const std::string three_k = "<p><b>Valves and fittings, 3k.</b>";
+  const std::string methods_header = case_columns + ",friction_method,fittings_method\n";
+  const struct {
+    const char* name;
+    std::string csv;
+    CalculationMethods run;
+    std::vector<std::string> described;
+    std::vector<std::string> left_out;
+  } cases[] = {
+      {"the defaults", three_cases, {}, {classic, crane}, {colebrook, two_k, three_k}},
+      {"the run's",
+       three_cases,
+       {FrictionMethod::colebrook, FittingsMethod::three_k},
+       {colebrook, three_k},
+       {classic, crane, two_k}},
+      {"a case's own beside the run's",
+       methods_header + water_cells + ",colebrook,2k\n" + air_cells + ",,\n",
+       {},
+       {classic, colebrook, crane, two_k},
+       {three_k}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportOptions options;
+    options.methods = c.run;
+    const std::string sheet = run_report_on(c.csv, options).out;
+    const std::string method = sheet.substr(sheet.find("<section class=\"method\">"));
+    for (const std::string& paragraph : c.described)
+      EXPECT_NE(method.find(paragraph), std::string::npos) << paragraph;
+    for (const std::string& paragraph : c.left_out)
+      EXPECT_EQ(method.find(paragraph), std::string::npos) << paragraph;
+  }
 }
 
 TEST(ReportSheet, CaseTextsAndTheTitleCannotBecomeMarkup) {

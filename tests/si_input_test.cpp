@@ -54,13 +54,15 @@ TEST(SiInput, FlowUnitsAreTheirSiNamesInAnyCaseAndNothingElse) {
 TEST(SiInput, ANominalSizeIsADnOfTheTable) {
   const std::string header = "nominal_size_dn,schedule,fluid_type,flow,flow_units\n";
   EXPECT_EQ(message_of(run_si(header + "55,,liquid,10,m3/h\n")),
-            "nominal_size_dn MUST BE ONE OF 15 20 25 32 40 50 65 80 100 125 150 200 250 300 350 "
-            "400 450 500 600 750");
+            "nominal_size_dn MUST BE ONE OF 6 8 10 15 20 25 32 40 50 65 80 90 100 125 150 200 250 "
+            "300 350 400 450 500 550 600 650 700 750 800 850 900 950 1000 1050 1100 1150 1200");
   EXPECT_EQ(message_of(run_si(header + "750,,liquid,10,m3/h\n")),
-            "NO DN 750 PIPE IN THE TABLE: DN 15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, "
-            "250, 300, 350, 400, 450, 500, 600");
-  EXPECT_EQ(message_of(run_si(header + "80,60,liquid,10,m3/h\n")),
-            "NO SCHEDULE 60 FOR DN 80 PIPE: 40, 80, 160");
+            "NO SCHEDULE 40 FOR DN 750 PIPE: 5, 10, 20, 30, STD, XS, 5S, 10S");
+  EXPECT_EQ(message_of(run_si(header + "750,xxs,liquid,10,m3/h\n")),
+            "NO SCHEDULE XXS FOR DN 750 PIPE: 5, 10, 20, 30, STD, XS, 5S, 10S");
+  EXPECT_EQ(
+      message_of(run_si(header + "80,60,liquid,10,m3/h\n")),
+      "NO SCHEDULE 60 FOR DN 80 PIPE: 5, 10, 30, 40, 80, 160, STD, XS, XXS, 5S, 10S, 40S, 80S");
 }
 
 // Each DN of the table's sizes looks up the pipe of its NPS, as ASME B36.10M pairs them.

@@ -13,6 +13,7 @@
 #include "support/batch_output.h"
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
+#include "support/sheet_rows.h"
 #include "support/size_in_memory.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST(SiReport, TheTablesHoldTheSiBatchFiguresInTheirSiColumns) {
     SCOPED_TRACE(rows[i].at("pipeline"));
     for (const auto& [column, value] : rows[i]) {
       if (column == "check" || column == "status" || column == "message") continue;
+      if (left_out_of_the_sheet(column, value)) {
+        EXPECT_FALSE(lists_row(sections[i], column)) << column;
+        continue;
+      }
       // The sheet shows the default pressure that batch leaves empty: 14.7 psia in kPa.
       const bool defaulted_pressure = column == "pressure_kpa" && value.empty();
       EXPECT_EQ(table_value(sections[i], column), defaulted_pressure ? "101.352932209575" : value)

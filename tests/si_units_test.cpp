@@ -8,6 +8,7 @@
 
 #include "job.h"
 #include "model/si_flow_units.h"
+#include "model/standard_pipes.h"
 #include "model/unit_choices.h"
 
 namespace {
@@ -48,18 +49,30 @@ TEST(SiUnits, CelsiusIsFahrenheitLess32Over1Point8) {
   EXPECT_NEAR(to_us(f_to_c, -273.15), -459.67, 1e-12);
 }
 
+// Every size of the standard pipe tables, with its DN as ASME B36.10M gives it.
 TEST(SiUnits, EachNpsHasItsDnAndNoOtherSizeHasOne) {
-  const double nps_and_dn[][2] = {{0.5, 15}, {0.75, 20}, {1, 25},   {1.25, 32}, {1.5, 40},
-                                  {2, 50},   {2.5, 65},  {3, 80},   {4, 100},   {5, 125},
-                                  {6, 150},  {8, 200},   {10, 250}, {12, 300},  {14, 350},
-                                  {16, 400}, {18, 450},  {20, 500}, {24, 600},  {30, 750}};
+  const double nps_and_dn[][2] = {
+      {0.125, 6}, {0.25, 8},  {0.375, 10}, {0.5, 15}, {0.75, 20}, {1, 25},   {1.25, 32}, {1.5, 40},
+      {2, 50},    {2.5, 65},  {3, 80},     {3.5, 90}, {4, 100},   {5, 125},  {6, 150},   {8, 200},
+      {10, 250},  {12, 300},  {14, 350},   {16, 400}, {18, 450},  {20, 500}, {22, 550},  {24, 600},
+      {26, 650},  {28, 700},  {30, 750},   {32, 800}, {34, 850},  {36, 900}, {38, 950},  {40, 1000},
+      {42, 1050}, {44, 1100}, {46, 1150},  {48, 1200}};
   for (const auto& size : nps_and_dn) {
     EXPECT_EQ(to_si(nps_to_dn, size[0]), size[1]);
     EXPECT_EQ(to_us(nps_to_dn, size[1]), size[0]);
   }
   EXPECT_EQ(nominal_sizes().size(), std::size(nps_and_dn));
-  for (const double nps : {0.25, 2.2, 22.0, 36.0}) EXPECT_TRUE(std::isnan(to_si(nps_to_dn, nps)));
-  for (const double dn : {10.0, 55.0, 700.0}) EXPECT_TRUE(std::isnan(to_us(nps_to_dn, dn)));
+  for (const double nps : {0.1, 2.2, 4.5, 50.0}) EXPECT_TRUE(std::isnan(to_si(nps_to_dn, nps)));
+  for (const double dn : {5.0, 55.0, 1250.0}) EXPECT_TRUE(std::isnan(to_us(nps_to_dn, dn)));
+}
+
+TEST(SiUnits, EverySizeOfTheStandardPipeTablesHasADn) {
+  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule) {
+    const PipeSizes sizes = standard_pipe_sizes(schedule);
+    for (int i = 0; i < sizes.count; ++i)
+      EXPECT_FALSE(std::isnan(to_si(nps_to_dn, sizes.nominal_sizes_in[i])))
+          << sizes.nominal_sizes_in[i] << " in, schedule " << pipe_schedules[schedule].name;
+  }
 }
 
 // A normal m3 (0 C, 101.325 kPa) is the same gas as the standard ft3 (60 F, 14.7 psia) it holds

@@ -26,6 +26,7 @@ void add_batch_options(CLI::App& batch, BatchOptions& options) {
       "--no-header", [&options] { options.header = BatchHeader::left_out; },
       "Leave out the CSV header line, for outputs joined after one header");
   add_units_option(batch, options.units, "Columns in US customary or SI units (default us)");
+  add_method_options(batch, options.methods);
 }
 
 void show_batch_help_in(CLI::App& batch, UnitSystem system) {

@@ -1,5 +1,6 @@
 #pragma once
 // The options of `kalvor batch` and its help.
+#include "calculation_methods.h"
 #include "cases/row_format.h"
 #include "model/si_units.h"
 
@@ -11,6 +12,7 @@ struct BatchOptions {
   BatchFormat format = BatchFormat::csv;
   BatchHeader header = BatchHeader::written;
   UnitSystem units = UnitSystem::us;
+  CalculationMethods methods = {};
 };
 
 void add_batch_options(CLI::App& batch, BatchOptions& options);

@@ -40,13 +40,14 @@ class BatchRows final : public CaseAnswers {
 }  // namespace
 
 int run_batch(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
-              BatchFormat format, BatchHeader header, UnitSystem system) {
+              BatchFormat format, BatchHeader header, UnitSystem system,
+              CalculationMethods methods) {
   BatchRows rows(format, header, system);
-  return run_case_file(in, input_name, out, errors, rows, system);
+  return run_case_file(in, input_name, out, errors, rows, system, methods);
 }
 
 int run_batch_file(std::string_view path, std::FILE* out, std::FILE* errors, BatchFormat format,
-                   BatchHeader header, UnitSystem system) {
+                   BatchHeader header, UnitSystem system, CalculationMethods methods) {
   BatchRows rows(format, header, system);
-  return run_case_path(path, out, errors, rows, system);
+  return run_case_path(path, out, errors, rows, system, methods);
 }

@@ -1,13 +1,16 @@
 #include "cases/case_cells.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "characters.h"
 #include "entry/key_codes.h"
 #include "formats/screen_text.h"
+#include "model/standard_pipes.h"
 #include "utf8.h"
 
 namespace {
@@ -168,21 +171,68 @@ Text take_number_text(const CellColumn& c, std::string_view cell) {
   return {};
 }
 
-Text take_count(const CellColumn& c, std::string_view cell) {
-  constexpr double largest_count = 32767;
-  double value = 0;
-  if (read_number(cell, value) != NumberRead::taken || value != std::trunc(value) || value < 0 ||
-      value > largest_count)
-    return refusal(c, "IS NOT A WHOLE NUMBER FROM 0 TO 32767");
-  field_count(c.column) = static_cast<std::int16_t>(value);
-  return {};
-}
-
 bool same_letters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (upper_cased(a[i]) != upper_cased(b[i])) return false;
   return true;
+}
+
+constexpr std::string_view not_a_count = "IS NOT A WHOLE NUMBER FROM 0 TO 32767";
+
+// A count's value; false when the cell is none.
+bool read_count(std::string_view cell, std::int16_t& count) {
+  constexpr double largest_count = 32767;
+  double value = 0;
+  if (read_number(cell, value) != NumberRead::taken || value != std::trunc(value) || value < 0 ||
+      value > largest_count)
+    return false;
+  count = static_cast<std::int16_t>(value);
+  return true;
+}
+
+Text take_count(const CellColumn& c, std::string_view cell) {
+  return read_count(cell, count_of(c.column)) ? Text() : refusal(c, not_a_count);
+}
+
+// A schedule of the standards by its name, in any case, or any whole number, as the screens take
+// it; a number the standards lack is then an unknown pipe.
+Text take_schedule(const CellColumn& c, std::string_view cell) {
+  std::optional<int> schedule = pipe_schedule_named(cell);
+  if (schedule) {
+    job.pipe_schedule = static_cast<std::int16_t>(pipe_schedules[*schedule].number);
+  } else if (read_count(cell, job.pipe_schedule)) {
+    schedule = pipe_schedule_numbered(job.pipe_schedule);
+  } else {
+    Text reason = refusal(c, not_a_count);
+    reason += " NOR ONE OF";
+    for (const PipeSchedule& named : pipe_schedules) {
+      if (named.number != 0) continue;
+      reason += ' ';
+      reason += named.name;
+    }
+    return reason;
+  }
+  job.standard_schedule = static_cast<std::int16_t>(schedule.value_or(-1));
+  return {};
+}
+
+// A method's word, in any case, as its option takes it.
+template <typename Method, std::size_t count>
+Text take_method(const CellColumn& c, std::string_view cell,
+                 const std::array<std::string_view, count>& words, Method& method) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (same_letters(cell, words[i])) {
+      method = static_cast<Method>(i);
+      return {};
+    }
+  }
+  Text reason = refusal(c, "MUST BE ONE OF");
+  for (const std::string_view word : words) {
+    reason += ' ';
+    reason += word;
+  }
+  return reason;
 }
 
 Text take_choice(const CellColumn& c, std::string_view cell) {
@@ -251,7 +301,14 @@ Text take_cell(const InputColumn& column, std::string_view cell, CaseUnits& unit
     case ColumnKind::real:
       return take_number(c, cell, field_real(column));
     case ColumnKind::count:
+    case ColumnKind::batch_count:
       return take_count(c, cell);
+    case ColumnKind::schedule:
+      return take_schedule(c, cell);
+    case ColumnKind::friction_method:
+      return take_method(c, cell, friction_method_words, job.friction_method);
+    case ColumnKind::fittings_method:
+      return take_method(c, cell, fittings_method_words, job.fittings_method);
     case ColumnKind::choice:
       if (units.system == UnitSystem::si && is_flow_units(column))
         return take_si_flow_units(c, cell, units);

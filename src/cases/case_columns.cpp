@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/fitting_kinds.h"
+
 namespace {
 
 using J = JobVariables;
@@ -11,6 +13,7 @@ ColumnKind kind_of(const ScreenField& field) {
     case EntryKind::real:
       return ColumnKind::real;
     case EntryKind::integer:
+      if (field.variable == FieldVariable(&J::pipe_schedule)) return ColumnKind::schedule;
       return ColumnKind::count;
     case EntryKind::choice:
       return ColumnKind::choice;
@@ -26,6 +29,39 @@ constexpr InputColumn compressibility_column = {
     ColumnKind::batch_real,
     nullptr,
     &J::compressibility_factor};
+
+constexpr InputColumn count_column(const FittingKind& kind, std::string_view unit) {
+  return {{kind.column_name, unit, "0"}, ColumnKind::batch_count, nullptr, nullptr, kind.count};
+}
+
+constexpr const FittingKind& control_valve_kind = fitting_kinds[fitting_kind_count - 1];
+static_assert(control_valve_kind.k_source == KSource::control_valve);
+
+constexpr InputColumn case_only_fitting_columns[case_only_fitting_column_count] = {
+    count_column(fitting_kinds[screen_fitting_kind_count], "count, standard 45 degree elbows"),
+    count_column(fitting_kinds[screen_fitting_kind_count + 1], "count, K 1 each"),
+    {{.name = control_valve_kind.column_name,
+      .unit = "Cv, US gpm at 1 psi",
+      .default_text = "none: no control valve",
+      .rule = CellRule::not_negative,
+      .zero_is_not_given = true,
+      .si = {control_valve_kind.column_name, "Cv, US gpm at 1 psi", "none: no control valve"}},
+     ColumnKind::batch_real,
+     nullptr,
+     &J::control_valve_cv},
+};
+static_assert(screen_fitting_kind_count + case_only_fitting_column_count == fitting_kind_count);
+
+constexpr InputColumn method_columns[] = {
+    {{"friction_method", "classic or colebrook", "--friction, or classic"},
+     ColumnKind::friction_method,
+     nullptr,
+     nullptr},
+    {{"fittings_method", "crane, 2k or 3k", "--fittings, or crane"},
+     ColumnKind::fittings_method,
+     nullptr,
+     nullptr},
+};
 
 constexpr InputColumn pump_columns[] = {
     {{.name = "elevation_change_ft",
@@ -59,9 +95,11 @@ Columns built_columns() {
   };
   add(project_fields);
   add(piping_fields);
+  for (const InputColumn& column : case_only_fitting_columns) columns[count++] = column;
   add(manual_pipe_fields);
   add(fluid_fields);
   for (const InputColumn& column : pump_columns) columns[count++] = column;
+  for (const InputColumn& column : method_columns) columns[count++] = column;
   return columns;
 }
 
@@ -127,6 +165,35 @@ double& field_real(const InputColumn& column) {
 
 std::int16_t& field_count(const InputColumn& column) {
   return job.*std::get<std::int16_t J::*>(column.field->variable);
+}
+
+bool is_case_only_fitting(const InputColumn& column) {
+  const std::size_t first = project_field_count + piping_field_count;
+  const std::size_t index = index_of(column);
+  return index >= first && index < first + case_only_fitting_column_count;
+}
+
+bool is_number_column(const InputColumn& column) {
+  switch (column.kind) {
+    case ColumnKind::text:
+    case ColumnKind::choice:
+    case ColumnKind::friction_method:
+    case ColumnKind::fittings_method:
+      return false;
+    case ColumnKind::number_text:
+    case ColumnKind::real:
+    case ColumnKind::count:
+    case ColumnKind::schedule:
+    case ColumnKind::batch_real:
+    case ColumnKind::pump_efficiency:
+    case ColumnKind::batch_count:
+      break;
+  }
+  return true;
+}
+
+std::int16_t& count_of(const InputColumn& column) {
+  return column.batch_count != nullptr ? job.*column.batch_count : field_count(column);
 }
 
 double value_used(const InputColumn& column) {

@@ -22,25 +22,34 @@ enum class ColumnKind {
   choice,           // one of the screen's one-character choices, or its name
   batch_real,       // batch only: a number within its note's rule
   pump_efficiency,  // batch only: a fraction above 0 and at most 1
+  batch_count,      // batch only: a whole number 0 to 32767
+  schedule,         // a pipe schedule's number, a whole one, or its name in the standards
+  friction_method,  // batch only: a friction method's word
+  fittings_method,  // batch only: a fittings method's word
 };
 
 struct InputColumn {
   ColumnNote note;
   ColumnKind kind;
   const ScreenField* field;          // null for a batch-only column
-  double JobVariables::*batch_only;  // the job variable of a batch-only column
+  double JobVariables::*batch_only;  // the job variable of a batch-only number column
+  std::int16_t JobVariables::*batch_count = nullptr;  // that of a batch-only count column
 };
 
 // A test of a column: one a run leaves out of its cases, or one an output leaves empty.
 using IgnoredColumn = bool (*)(const InputColumn& column);
 
-constexpr std::size_t batch_only_column_count = 3;
+// The fitting kinds only a case file gives, after the piping screen's; the gas's Z after the
+// density; the pump's inputs and the methods at the end.
+constexpr std::size_t case_only_fitting_column_count = 3;
+constexpr std::size_t batch_only_column_count = case_only_fitting_column_count + 5;
 constexpr std::size_t input_column_count = project_field_count + piping_field_count +
                                            manual_pipe_field_count + fluid_field_count +
                                            batch_only_column_count;
 
-// In screen order: the project screen, the piping screen, the manual pipe screen, the fluid
-// screen with the compressibility factor after the density, then the pump's inputs.
+// In screen order: the project screen, the piping screen with the fitting kinds only a case file
+// gives, the manual pipe screen, the fluid screen with the compressibility factor after the
+// density, then the pump's inputs and the friction and fittings methods.
 std::span<const InputColumn, input_column_count> input_columns();
 // The input column of a header name in a unit system; null when there is none.
 const InputColumn* input_column_named(std::string_view name, UnitSystem system = UnitSystem::us);
@@ -72,5 +81,11 @@ bool is_flow_units(const InputColumn& column);
 Text& field_text(const InputColumn& column);
 double& field_real(const InputColumn& column);
 std::int16_t& field_count(const InputColumn& column);
-// The number a number text, real or batch-only column's pass used.
+// Whether the column is of a fitting kind only a case file gives.
+bool is_case_only_fitting(const InputColumn& column);
+// Whether a column's cells are numbers (or empty) rather than texts or words.
+bool is_number_column(const InputColumn& column);
+// The count of a count column, from the screen's field or a batch-only one.
+std::int16_t& count_of(const InputColumn& column);
+// The number a number text, real or batch-only number column's pass used.
 double value_used(const InputColumn& column);

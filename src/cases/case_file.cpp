@@ -169,6 +169,8 @@ bool output_failed(const TextOut& output, std::FILE* errors) {
 
 Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored) {
   job = JobVariables{};
+  job.friction_method = row.header.methods.friction;
+  job.fittings_method = row.header.methods.fittings;
   units = {row.header.system};
   for (std::size_t i = 0; i < row.header.count; ++i) {
     if (row.header.columns[i] == nullptr) continue;
@@ -194,7 +196,7 @@ std::string_view line_cell(const CaseRow& row, LineColumn column) {
 }
 
 int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
-                  CaseAnswers& answers, UnitSystem system) {
+                  CaseAnswers& answers, UnitSystem system, CalculationMethods methods) {
   // Someone typing cases would otherwise see nothing until the first row is done.
   if (isatty(fileno(in)) != 0)
     std::fputs("kalvor: reading cases from the terminal until Ctrl-D\n", errors);
@@ -206,6 +208,7 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   CsvReader reader(in);
   CaseHeader header;
   header.system = system;
+  header.methods = methods;
   if (!read_header(reader, input_name, errors, header, answers.reads_lines())) {
     if (reader.error() != CsvError::none) report_read_error(reader, input_name, errors);
     return exit_bad_input;
@@ -245,8 +248,8 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
 }
 
 int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, CaseAnswers& answers,
-                  UnitSystem system) {
-  if (path == "-") return run_case_file(stdin, "stdin", out, errors, answers, system);
+                  UnitSystem system, CalculationMethods methods) {
+  if (path == "-") return run_case_file(stdin, "stdin", out, errors, answers, system, methods);
   const std::string name(path);
   std::FILE* in = std::fopen(name.c_str(), "rb");
   if (in == nullptr) {
@@ -254,7 +257,7 @@ int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, Case
                  std::strerror(errno));
     return exit_bad_input;
   }
-  const int status = run_case_file(in, path, out, errors, answers, system);
+  const int status = run_case_file(in, path, out, errors, answers, system, methods);
   std::fclose(in);
   return status;
 }

@@ -25,6 +25,7 @@ struct CaseHeader {
   // The cell of each line column the header names: a line's, or a solved case's.
   std::array<std::optional<std::size_t>, line_column_count> line_cells{};
   UnitSystem system = UnitSystem::us;
+  CalculationMethods methods = {};  // the run's, which a row's method cells override
 };
 
 // One case: a row's cells under the header.
@@ -35,10 +36,10 @@ struct CaseRow {
 // The cell of a line column in a row; empty when the header lacks the column.
 std::string_view line_cell(const CaseRow& row, LineColumn column);
 
-// The job variables of a freshly started program with the row's cells taken, those of the
-// ignored columns excepted, and the units of the row; returns the reason of the first cell that
-// refuses the row, empty when all were taken. A pass without screens only reads the built-in
-// tables and touches no screen, so the job variables are all that a row leaves behind.
+// The job variables of a freshly started program with the run's methods and the row's cells
+// taken, those of the ignored columns excepted, and the units of the row; returns the reason of the
+// first cell that refuses the row, empty when all were taken. A pass without screens only reads the
+// built-in tables and touches no screen, so the job variables are all that a row leaves behind.
 Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored = nullptr);
 // The row's cells as given, indexed as input_columns(); an empty view for a column it lacks.
 using CellsByColumn = std::array<std::string_view, input_column_count>;
@@ -64,10 +65,12 @@ class CaseAnswers {
 // makes the input unusable goes to errors as "NAME:LINE: what is wrong", after the answers before
 // it. The first write to out that fails ends the run, told on errors. Input from a terminal is
 // announced on errors first. Every run starts from a freshly started program's state with the
-// tables loaded. The header names the columns of the unit system. Returns the exit status:
-// exit_all_computed, exit_some_refused or exit_bad_input (also for output that cannot be written).
+// tables loaded. The header names the columns of the unit system; a row without method cells
+// follows the methods given. Returns the exit status: exit_all_computed, exit_some_refused or
+// exit_bad_input (also for output that cannot be written).
 int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
-                  CaseAnswers& answers, UnitSystem system = UnitSystem::us);
+                  CaseAnswers& answers, UnitSystem system = UnitSystem::us,
+                  CalculationMethods methods = {});
 // The same for a file named by path, or standard input for "-".
 int run_case_path(std::string_view path, std::FILE* out, std::FILE* errors, CaseAnswers& answers,
-                  UnitSystem system = UnitSystem::us);
+                  UnitSystem system = UnitSystem::us, CalculationMethods methods = {});

@@ -7,15 +7,6 @@
 #include "cases/row_writer.h"
 #include "cases/used_input_cell.h"
 
-namespace {
-
-// In JSON Lines a number column's value is a number, or null, in a refused row too.
-bool is_number_column(const InputColumn& column) {
-  return column.kind != ColumnKind::text && column.kind != ColumnKind::choice;
-}
-
-}  // namespace
-
 RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time)
     : format_(format), system_(system) {
   add_outputs(with_time, nullptr);
@@ -101,6 +92,12 @@ std::string_view RowPlan::name(std::size_t cell) const {
   return {leads_.data() + name_begin_[cell], name_end_[cell] - name_begin_[cell]};
 }
 
+bool RowPlan::has_column(std::string_view column) const {
+  for (std::size_t i = 0; i < count_; ++i)
+    if (name(i) == column) return true;
+  return false;
+}
+
 void RowPlan::write_header(TextOut& out) const {
   for (std::size_t i = 0; i < count_; ++i) {
     if (i > 0) out.put(',');
@@ -157,10 +154,13 @@ void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cell
       case K::input:
       case K::empty: {
         const std::string_view given = cells[index_of(*cell.input)];
+        // In JSON Lines a number column's value is a number, or null, in a refused row too.
         if (format_ == BatchFormat::csv || !is_number_column(*cell.input)) {
           row.text_after(lead(i), given);
         } else if (number_of_cell(given, value)) {
           row.cell_after(lead(i), {CellValue::Kind::number, value, {}, false});
+        } else if (cell.input->kind == ColumnKind::schedule) {
+          row.text_after(lead(i), given);  // a schedule's name
         } else {
           row.text_after(lead(i), {});  // the message says why it is not a number
         }

@@ -38,6 +38,8 @@ class RowPlan {
   BatchFormat format() const { return format_; }
   UnitSystem system() const { return system_; }
 
+  // Whether a cell of the plan is the column of the name.
+  bool has_column(std::string_view name) const;
   // The CSV header line.
   void write_header(TextOut& out) const;
   // A pass whose results stand in the job variables, in the units of its row. Time is empty

@@ -1,5 +1,6 @@
 #include "cases/used_input_cell.h"
 
+#include "model/standard_pipes.h"
 #include "model/unit_choices.h"
 
 namespace {
@@ -59,7 +60,22 @@ UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units,
       value_ = number(number_used(column, units));
       return;
     case ColumnKind::count:
-      value_ = number(field_count(column));
+    case ColumnKind::batch_count:
+      value_ = number(count_of(column));
+      return;
+    case ColumnKind::schedule:
+      // A schedule the standards name only has its name; the rest keep their numbers.
+      if (job.pipe_schedule == 0 && job.standard_schedule >= 0) {
+        value_ = text(pipe_schedules[static_cast<std::size_t>(job.standard_schedule)].name, true);
+        return;
+      }
+      value_ = number(job.pipe_schedule);
+      return;
+    case ColumnKind::friction_method:
+      value_ = text(word_of(job.friction_method), true);
+      return;
+    case ColumnKind::fittings_method:
+      value_ = text(word_of(job.fittings_method), true);
       return;
     case ColumnKind::choice:
       value_ = text(choice_name(column, units), true);  // a name of the choice tables

@@ -121,8 +121,18 @@ struct LineCommands {
 };
 
 // The line commands' options after parsing: the target in US units, usage errors.
+// A line's methods are its own options', else those given before the command.
+void take_program_methods(LineOptions& options, CalculationMethods program) {
+  if (!options.friction && program.friction != FrictionMethod{})
+    options.friction = program.friction;
+  if (!options.fittings && program.fittings != FittingsMethod{})
+    options.fittings = program.fittings;
+}
+
 std::string take_line_command(CommandLine& line, const LineCommands& lines,
                               UnitSystem program_units) {
+  take_program_methods(line.line_options, line.record.methods);
+  take_program_methods(line.solve_options.line, line.record.methods);
   const bool recorded = !line.record.file.empty();
   if (lines.line.parsed()) {
     if (recorded) return "--record is not for lines";
@@ -143,6 +153,7 @@ std::string take_line_command(CommandLine& line, const LineCommands& lines,
 std::string take_command(CommandLine& line, const CLI::App& batch, const CLI::App& size,
                          const CLI::App& report, const LineCommands& lines) {
   const UnitSystem program_units = line.record.units;
+  const CalculationMethods program_methods = line.record.methods;
   if (lines.line.parsed() || lines.solve.parsed())
     return take_line_command(line, lines, program_units);
   if (!batch.parsed() && !size.parsed() && !report.parsed()) {
@@ -153,15 +164,18 @@ std::string take_command(CommandLine& line, const CLI::App& batch, const CLI::Ap
   if (batch.parsed()) {
     if (recorded) return "--record is not for batch runs";
     line.units = line.batch.units = units_of(batch, line.batch.units, program_units);
+    line.batch.methods = methods_of(batch, line.batch.methods, program_methods);
     line.action = CommandLine::Action::batch;
   } else if (size.parsed()) {
     if (recorded) return "--record is not for sizing runs";
     line.units = line.size_options.units = units_of(size, line.size_options.units, program_units);
+    line.size_options.methods = methods_of(size, line.size_options.methods, program_methods);
     line.action = CommandLine::Action::size;
     return take_size_limits(size, line.size_options);
   } else {
     if (recorded) return "--record is not for reports";
     line.units = line.report.units = units_of(report, line.report.units, program_units);
+    line.report.methods = methods_of(report, line.report.methods, program_methods);
     line.action = CommandLine::Action::report;
     return take_report_limits(report, line.report);
   }

@@ -14,14 +14,14 @@
 #include "sizing/size_run.h"
 #include "solve/solve_run.h"
 
-int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
+int run_command(int argc, const char* const* argv, int (*run_interactive)(CalculationMethods)) {
   const CommandLine command = read_command_line(argc, argv, stdout, stderr);
   switch (command.action) {
     case CommandLine::Action::exit:
       return command.exit_status;
     case CommandLine::Action::batch:
       return run_batch_file(command.batch_input, stdout, stderr, command.batch.format,
-                            command.batch.header, command.units);
+                            command.batch.header, command.units, command.batch.methods);
     case CommandLine::Action::size:
       return run_size_file(command.batch_input, stdout, stderr, command.size_options);
     case CommandLine::Action::report:
@@ -39,13 +39,14 @@ int run_command(int argc, const char* const* argv, int (*run_interactive)()) {
   }
   // Before the record, so that a refused terminal leaves no record file behind.
   if (!platform_terminal_usable()) return exit_usage_error;
-  if (command.record.file.empty()) return run_interactive();
-  const std::string refusal = start_record(command.record.file, command.units);
+  if (command.record.file.empty()) return run_interactive(command.record.methods);
+  const std::string refusal =
+      start_record(command.record.file, command.units, command.record.methods);
   if (!refusal.empty()) {
     std::fprintf(stderr, "kalvor: %s\n", refusal.c_str());
     return exit_usage_error;
   }
-  const int status = run_interactive();
+  const int status = run_interactive(command.record.methods);
   stop_record();
   return status;
 }

@@ -1,6 +1,9 @@
 #include "driver/pass_without_screens.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "fields/field_numbers.h"
 #include "fields/fluid_fields.h"
@@ -12,27 +15,57 @@
 #include "model/pipe_definition.h"
 #include "model/pipe_table_listing.h"
 #include "model/results_guard.h"
-#include "model/tables.h"
+#include "model/standard_pipes.h"
 #include "model/unit_choices.h"
 #include "number_value.h"
 
 namespace {
 
-// The manual definition follows whatever the size check found: a size outside the table's range
-// is forgotten, as on the way to the manual screen. Without a screen to offer the manual
-// definition, a pipe the table lacks is told with what the table has.
+// The schedule as the case gave it: a name of the standards, a number they lack, or none.
+class CaseSchedule {
+ public:
+  CaseSchedule() {
+    if (job.standard_schedule >= 0) {
+      name_ = pipe_schedules[static_cast<std::size_t>(job.standard_schedule)].name;
+      schedule_ = job.standard_schedule;
+    } else if (job.pipe_schedule != 0) {
+      const char* end = std::to_chars(digits_, digits_ + sizeof digits_, job.pipe_schedule).ptr;
+      name_ = {digits_, static_cast<std::size_t>(end - digits_)};
+    } else {
+      schedule_ = pipe_schedule_numbered(default_schedule);
+    }
+  }
+  std::string_view name() const { return name_; }  // empty for schedule 40
+  std::optional<int> schedule() const { return schedule_; }
+
+ private:
+  char digits_[8] = {};
+  std::string_view name_;
+  std::optional<int> schedule_;
+};
+
+bool within_the_standard_sizes(double size_in) {
+  return size_in >= smallest_standard_size_in && size_in <= largest_standard_size_in;
+}
+
+// The manual definition follows whatever the roughness check found: a size beyond the standard
+// tables' is forgotten, as the screens forget one beyond their table's. Without a screen to offer
+// the manual definition, a pipe the tables lack is told with what they have.
 Text define_pipe(PipeSource pipe, UnitSystem system) {
   const double size_given_in = job.nominal_pipe_size_in;
-  Text reason = start_pipe_check();
   if (pipe == PipeSource::manual) {
+    const Text reason = start_pipe_check();
     if (!reason.empty() && reason != unknown_pipe_reason) return reason;
+    job.nominal_pipe_size_in = within_the_standard_sizes(size_given_in) ? size_given_in : 0;
     return complete_manual_pipe();
   }
-  if (reason.empty()) reason = take_pipe_from_table();
-  if (reason == unknown_pipe_reason)
-    return unknown_pipe_message(job.nominal_pipe_size_text, size_given_in, job.pipe_schedule,
-                                system);
-  return reason;
+  const CaseSchedule schedule;
+  const Text reason = take_pipe_from_standard_tables(schedule.name());
+  if (reason != unknown_pipe_reason) return reason;
+  const std::string_view shown_name =
+      schedule.name().empty() ? pipe_schedules[*schedule.schedule()].name : schedule.name();
+  return unknown_pipe_message(job.nominal_pipe_size_text, size_given_in, shown_name,
+                              schedule.schedule(), system);
 }
 
 // A fluid of no type gets no density of its own; the likely fault is the type left out.
@@ -81,19 +114,18 @@ bool same_dimension(double written_in, double table_in) {
 }
 
 // An output fed back names its table pipe and also gives its three dimensions: when they are the
-// table row's, the pipe is that row, not a manual one.
+// standard tables' pipe, the pipe is that one, not a manual one.
 bool dimensions_are_the_table_rows() {
   if (job.manual_od_text.empty() || job.manual_id_text.empty() || job.manual_wall_text.empty())
     return false;
-  const double schedule = job.pipe_schedule == 0 ? default_schedule : job.pipe_schedule;
-  const int row = pipe_table_row(number_value(job.nominal_pipe_size_text.view()), schedule);
-  if (row == 0) return false;
-  const PipeTableRow& pipe = tables.pipe_table[row];
-  const double outside_in = pipe[pipe_outside_column];
-  const double wall_in = pipe[pipe_wall_column];
-  return same_dimension(number_value(job.manual_od_text.view()), outside_in) &&
-         same_dimension(number_value(job.manual_wall_text.view()), wall_in) &&
-         same_dimension(number_value(job.manual_id_text.view()), outside_in - 2 * wall_in);
+  const std::optional<int> schedule = CaseSchedule().schedule();
+  if (!schedule) return false;
+  const std::optional<PipeDimensions> pipe =
+      standard_pipe(number_value(job.nominal_pipe_size_text.view()), *schedule);
+  if (!pipe) return false;
+  return same_dimension(number_value(job.manual_od_text.view()), pipe->outside_diameter_in) &&
+         same_dimension(number_value(job.manual_wall_text.view()), pipe->wall_thickness_in) &&
+         same_dimension(number_value(job.manual_id_text.view()), pipe->inside_diameter_in);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "driver/program_state.h"
 #include "driver/title_screen.h"
 #include "driver/traps.h"
+#include "job.h"
 #include "model/calculation.h"
 #include "model/tables.h"
 #include "platform/keyboard.h"
@@ -79,8 +80,10 @@ PassStep identify_project() {
 
 }  // namespace
 
-void run_program() {
+void run_program(CalculationMethods methods) {
   reset_program_state();
+  job.friction_method = methods.friction;
+  job.fittings_method = methods.fittings;
   show_title_screen();
   load_under_please_wait_window();
   PassStep resume_at = identify_project();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_methods.h"
 #include "model/si_units.h"
 
 template <typename E>
@@ -47,6 +48,11 @@ CLI::Option* choice_option(CLI::App& command, const std::string& name, E& value,
       });
 }
 
+// --friction and --fittings: the methods of a command's passes, or of the screens'.
+void add_method_options(CLI::App& command, CalculationMethods& methods);
+// A command's methods: each its own option's, else the program's.
+CalculationMethods methods_of(const CLI::App& command, CalculationMethods own,
+                              CalculationMethods program);
 // The units of a command's columns, or of the record's.
 CLI::Option* add_units_option(CLI::App& command, UnitSystem& units, const std::string& description);
 // The case file a command reads, standard input by default.

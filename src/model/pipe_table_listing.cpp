@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-#include "model/si_units.h"
-#include "model/tables.h"
+#include "model/standard_pipes.h"
 
 namespace {
 
@@ -14,22 +13,6 @@ void append_number(Text& text, double value) {
     text += std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
-// The values of a table column over the rows that pass, each once, in the table's order, each
-// converted as the conversion says.
-template <typename Passes>
-void append_column(Text& text, int column, Passes passes, SiConversion conversion = {}) {
-  double last = -1;
-  bool first = true;
-  for (int row = 1; row <= pipe_table_rows; ++row) {
-    const PipeTableRow& pipe = tables.pipe_table[row];
-    if (!passes(pipe) || pipe[column] == last) continue;
-    last = pipe[column];
-    if (!first) text += ", ";
-    first = false;
-    append_number(text, to_si(conversion, last));
-  }
-}
-
 // A nominal size as a system names it: "3 IN" or "DN 80".
 void append_size(Text& text, double nominal_size_in, UnitSystem system) {
   if (system == UnitSystem::si) text += "DN ";
@@ -38,31 +21,62 @@ void append_size(Text& text, double nominal_size_in, UnitSystem system) {
   if (system == UnitSystem::us) text += " IN";
 }
 
+bool in_some_schedule(double nominal_size_in) {
+  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule)
+    if (standard_pipe(nominal_size_in, schedule)) return true;
+  return false;
+}
+
+void append_list_item(Text& text, bool& first) {
+  if (!first) text += ", ";
+  first = false;
+}
+
+void append_schedules_of(Text& text, double nominal_size_in) {
+  bool first = true;
+  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule) {
+    if (!standard_pipe(nominal_size_in, schedule)) continue;
+    append_list_item(text, first);
+    text += pipe_schedules[schedule].name;
+  }
+}
+
+// The sizes of the schedule, or of every schedule for none; under SI their DNs.
+void append_sizes(Text& text, std::optional<int> schedule, UnitSystem system) {
+  const bool si = system == UnitSystem::si;
+  if (si) text += "DN ";
+  bool first = true;
+  const auto append = [&](double size_in) {
+    append_list_item(text, first);
+    append_number(text, si ? to_si(nps_to_dn, size_in) : size_in);
+  };
+  if (schedule) {
+    const PipeSizes sizes = standard_pipe_sizes(*schedule);
+    for (int i = 0; i < sizes.count; ++i) append(sizes.nominal_sizes_in[i]);
+    return;
+  }
+  for (const NominalSize& size : nominal_sizes())
+    if (in_some_schedule(size.nps_in)) append(size.nps_in);
+}
+
 }  // namespace
 
-Text unknown_pipe_message(const Text& size_typed, double nominal_size_in, double schedule,
+Text unknown_pipe_message(const Text& size_typed, double nominal_size_in,
+                          std::string_view schedule_name, std::optional<int> schedule,
                           UnitSystem system) {
-  // The table's 30 in rows lie beyond the sizes it is searched for.
-  const auto of_the_size = [&](const PipeTableRow& pipe) {
-    return pipe[pipe_size_column] == nominal_size_in && nominal_size_in <= largest_pipe_size_in;
-  };
-  bool size_listed = false;
-  for (int row = 1; row <= pipe_table_rows; ++row)
-    size_listed = size_listed || of_the_size(tables.pipe_table[row]);
   Text text;
-  if (size_listed) {
+  if (nominal_size_in > 0 && in_some_schedule(nominal_size_in)) {
     text = "NO SCHEDULE ";
-    append_number(text, schedule);
+    text += schedule_name;
     text += " FOR ";
     append_size(text, nominal_size_in, system);
     text += " PIPE: ";
-    append_column(text, pipe_schedule_column, of_the_size);
+    append_schedules_of(text, nominal_size_in);
     return text;
   }
-  const bool si = system == UnitSystem::si;
   if (size_typed.empty()) {
     text = "A NOMINAL SIZE IS REQUIRED FOR A PIPE FROM THE TABLE: ";
-  } else if (si) {
+  } else if (system == UnitSystem::si) {
     text = "NO ";
     append_size(text, nominal_size_in, system);
     text += " PIPE IN THE TABLE: ";
@@ -71,10 +85,6 @@ Text unknown_pipe_message(const Text& size_typed, double nominal_size_in, double
     text += size_typed.view();
     text += " IN PIPE IN THE TABLE: ";
   }
-  if (si) text += "DN ";
-  append_column(
-      text, pipe_size_column,
-      [](const PipeTableRow& pipe) { return pipe[pipe_size_column] <= largest_pipe_size_in; },
-      si ? nps_to_dn : SiConversion{});
+  append_sizes(text, schedule, system);
   return text;
 }

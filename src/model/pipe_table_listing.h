@@ -1,11 +1,16 @@
 #pragma once
-// What the pipe table holds, told to someone whose pipe it does not hold.
+// What the standard pipe tables hold, told to someone whose pipe they do not hold.
+#include <optional>
+#include <string_view>
+
 #include "model/si_units.h"
 #include "text.h"
 
-// "NO SCHEDULE 60 FOR 3 IN PIPE: 40, 80, 160" when the table has the size in other schedules,
-// else "NO 3.3 IN PIPE IN THE TABLE: 0.5, 0.75, ..., 24" with every size it has (or, with no size
-// given, that one is required). Under SI the sizes are DN: "FOR DN 80 PIPE", "NO DN 750 PIPE IN
-// THE TABLE: DN 15, 20, ..., 600".
-Text unknown_pipe_message(const Text& size_typed, double nominal_size_in, double schedule,
+// "NO SCHEDULE 60 FOR 3 IN PIPE: 5, 10, 40, ..." with every schedule the tables have for the
+// size, else "NO 3.3 IN PIPE IN THE TABLE: 0.125, 0.25, ..., 48" with every size of the schedule
+// (of any schedule, for one the tables lack), or with no size given, that one is required. Under
+// SI the sizes are DN: "FOR DN 80 PIPE", "NO DN 750 PIPE IN THE TABLE: DN 6, 8, ..., 1200". The
+// schedule indexes pipe_schedules; its name is as the case gave it.
+Text unknown_pipe_message(const Text& size_typed, double nominal_size_in,
+                          std::string_view schedule_name, std::optional<int> schedule,
                           UnitSystem system = UnitSystem::us);

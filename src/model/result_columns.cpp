@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/per_system.h"
-#include "model/tables.h"
 #include "model/unit_choices.h"
 
 namespace {
@@ -82,8 +81,7 @@ constexpr OutputColumn columns[] = {
     {R::friction_factor, "friction_factor", Q::none, "Darcy",
      [](const O& o) { return number(o.pass.friction_factor); }},
     {R::k_row_size_in, "k_row_size_in", Q::nominal_size, ", the K tables' row",
-     [](const O& o) { return number(tables.valve_k_table[o.pass.fitting_size_index][1]); },
-     "k_row_size_dn"},
+     [](const O& o) { return number(o.pass.fitting_size_in); }, "k_row_size_dn"},
     {R::fittings_equivalent_length_ft, "fittings_equivalent_length_ft", Q::length, "",
      [](const O& o) { return number(o.figures.fittings_equivalent_length_ft); },
      "fittings_equivalent_length_m"},

@@ -9,10 +9,13 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 constexpr double fahrenheit_at_0_c = 32;
 constexpr double fahrenheit_per_celsius = 1.8;
 
-constexpr std::array<NominalSize, 20> nominal_size_table = {{
-    {0.5, 15}, {0.75, 20}, {1, 25},   {1.25, 32}, {1.5, 40}, {2, 50},   {2.5, 65},
-    {3, 80},   {4, 100},   {5, 125},  {6, 150},   {8, 200},  {10, 250}, {12, 300},
-    {14, 350}, {16, 400},  {18, 450}, {20, 500},  {24, 600}, {30, 750},
+// The DN of each NPS of the standard pipe tables (ASME B36.10M, ISO 6708).
+constexpr std::array<NominalSize, 36> nominal_size_table = {{
+    {0.125, 6}, {0.25, 8},  {0.375, 10}, {0.5, 15},  {0.75, 20}, {1, 25},   {1.25, 32}, {1.5, 40},
+    {2, 50},    {2.5, 65},  {3, 80},     {3.5, 90},  {4, 100},   {5, 125},  {6, 150},   {8, 200},
+    {10, 250},  {12, 300},  {14, 350},   {16, 400},  {18, 450},  {20, 500}, {22, 550},  {24, 600},
+    {26, 650},  {28, 700},  {30, 750},   {32, 800},  {34, 850},  {36, 900}, {38, 950},  {40, 1000},
+    {42, 1050}, {44, 1100}, {46, 1150},  {48, 1200},
 }};
 
 double dn_of(double nps_in) {

@@ -92,14 +92,30 @@ Text record_pass() {
   return fault.failed() ? window_message(fault) : Text();
 }
 
+// A method other than the default needs its column, which a file of the version before lacks.
+std::string missing_method_column(const RowPlan& plan, CalculationMethods methods) {
+  const auto missing = [&](std::string_view column, std::string_view option,
+                           std::string_view word) {
+    return shown_in_message(record_path) + " has no " + std::string(column) + " column for " +
+           std::string(option) + " " + std::string(word) + "; record to a new file";
+  };
+  if (methods.friction != FrictionMethod{} && !plan.has_column("friction_method"))
+    return missing("friction_method", "--friction", word_of(methods.friction));
+  if (methods.fittings != FittingsMethod{} && !plan.has_column("fittings_method"))
+    return missing("fittings_method", "--fittings", word_of(methods.fittings));
+  return {};
+}
+
 }  // namespace
 
-std::string start_record(std::string_view path, UnitSystem system) {
+std::string start_record(std::string_view path, UnitSystem system, CalculationMethods methods) {
   stop_record();
   record_path = path;
   record_units = system;
   TextOut header(header_buffer);
   plan_of_record = &plan_of_file(record_path, system);
+  const std::string refusal = missing_method_column(*plan_of_record, methods);
+  if (!refusal.empty()) return refusal;
   plan_of_record->write_header(header);
   const RecordFault fault = record_file.open(record_path, header);
   if (fault.failed()) return record_fault_text(shown_in_message(record_path), fault);

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_methods.h"
 #include "model/si_units.h"
 
 // Opens the file for appending without writing to it (the header comes with the first row) and
 // sets the results screen's recorder; the columns are those of the unit system, and a file
 // written with other columns, those of the other system too, is refused. Returns why it could
 // not; empty when the record has started.
-std::string start_record(std::string_view path, UnitSystem system = UnitSystem::us);
+// Appending with a method other than the default to a file with no column for it is refused too.
+std::string start_record(std::string_view path, UnitSystem system = UnitSystem::us,
+                         CalculationMethods methods = {});
 // Closes the file and unsets the recorder.
 void stop_record();

@@ -7,4 +7,5 @@ void add_record_options(CLI::App& program, RecordOptions& options) {
       ->type_name("FILE");
   add_units_option(program, options.units,
                    "The record's columns in US customary or SI units (default us)");
+  add_method_options(program, options.methods);
 }

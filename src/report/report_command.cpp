@@ -28,6 +28,7 @@ void add_report_options(CLI::App& report, ReportOptions& options) {
   add_limit_options(report, limit_texts);
   add_units_option(report, options.units,
                    "Columns, pictures and limits in US customary or SI units (default us)");
+  add_method_options(report, options.methods);
   report.footer(notes);
 }
 

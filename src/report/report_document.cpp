@@ -69,13 +69,15 @@ constexpr std::string_view si_method_section = R"(<section class="method"><h2>SI
 </section>
 )";
 
-constexpr std::string_view method_section = R"(<section class="method"><h2>Method</h2>
+constexpr std::string_view method_section_before_friction =
+    R"(<section class="method"><h2>Method</h2>
 <p>Every case is computed as <code>kalvor batch</code> computes its row, which is how the program computes the case typed on its screens: the same defaults, refusals and digits. The tables give every figure as batch writes it; a value's full digits are in its cell's <code>data-value</code>.</p>
 <h3>Friction loss</h3>
 <p><b>Darcy&#8211;Weisbach.</b> Friction head h = f &#183; (L / D) &#183; V&#178; / (2 g), with the Darcy friction factor f, the total equivalent length L (ft), the inside diameter D (ft), the velocity V (ft/s) and g = 32.174 ft/s&#178;. The pressure loss is &#961; &#183; h / 144 psi, the hydraulic horsepower h &#183; w / 33000, w the mass flow in lb/min.</p>
-<p><b>Friction factor.</b> Below Re 2000 the laminar f = 64 / Re (Hagen&#8211;Poiseuille); from Re 2000 the Colebrook&#8211;White equation 1 / &#8730;f = &#8722;2 log&#8321;&#8320;(&#949; / (3.7 D) + 2.51 / (Re &#8730;f)) (C. F. Colebrook, J. Inst. Civil Eng. 11, 1939), &#949; the absolute roughness, solved by bisection to 0.0002.</p>
-<p><b>Valves and fittings.</b> The resistance coefficient method (Crane Co., Flow of Fluids Through Valves, Fittings, and Pipe, TP-410): a fitting of coefficient K loses as much as K &#183; D / f of straight pipe, its K taken from the tables' row of the nominal size.</p>
-<p><b>Pump duty.</b> Total head = friction head + static head (the elevation change); total pressure change = loss + &#961; &#183; elevation / 144; brake horsepower = total hydraulic horsepower / efficiency.</p>
+)";
+
+constexpr std::string_view method_section_after_fittings =
+    R"(<p><b>Pump duty.</b> Total head = friction head + static head (the elevation change); total pressure change = loss + &#961; &#183; elevation / 144; brake horsepower = total hydraulic horsepower / efficiency.</p>
 <h3>Gas and steam</h3>
 <p><b>Isothermal flow.</b> The outlet pressure P2 solves P1&#178; &#8722; P2&#178; = (G&#178; P1 / (&#961;1 g)) (f L / D + 2 ln(P1 / P2)), pressures in lbf/ft&#178;, G = &#961;1 V1 the mass flux (Crane TP-410, the compressible flow equation with its acceleration term); of its roots the one at or above P2* = G &#8730;(P1 / (&#961;1 g)), where the outlet reaches the isothermal speed of sound, is taken, and with none the line is choked. The outlet pressure is P2 less the static head at the mean density.</p>
 <p><b>Gas density.</b> &#961; = 144 P &#183; 28.9647 SG / (Z &#183; 1545.35 &#183; (T + 460)) lb/ft&#179;, the real-gas law; standard conditions 60 &#176;F and 14.7 psia.</p>
@@ -87,6 +89,25 @@ constexpr std::string_view method_section = R"(<section class="method"><h2>Metho
 <p><b>Size chart.</b> The case at every nominal size of its schedule that the pipe table has, each computed as <code>kalvor size</code> computes it (the case's batch row with that size): the loss per 100 ft and the velocity (for gas and steam at the outlet) on scales of decades, with the limits given; a size meets them when it has no check line but the caution of laminar flow through fittings and keeps both limits. The case's own size and the smallest size that meets the limits are marked.</p>
 </section>
 )";
+
+// A paragraph for each method, in the order of its enumerators.
+constexpr std::array<std::string_view, 2> friction_paragraphs = {
+    R"(<p><b>Friction factor.</b> Below Re 2000 the laminar f = 64 / Re (Hagen&#8211;Poiseuille); from Re 2000 the Colebrook&#8211;White equation 1 / &#8730;f = &#8722;2 log&#8321;&#8320;(&#949; / (3.7 D) + 2.51 / (Re &#8730;f)) (C. F. Colebrook, J. Inst. Civil Eng. 11, 1939), &#949; the absolute roughness, solved by bisection to 0.0002.</p>
+)",
+    R"(<p><b>Friction factor, colebrook.</b> Below Re 2000 the laminar f = 64 / Re (Hagen&#8211;Poiseuille); from Re 2000 the Colebrook&#8211;White equation 1 / &#8730;f = &#8722;2 log&#8321;&#8320;(&#949; / (3.7 D) + 2.51 / (Re &#8730;f)) (C. F. Colebrook, J. Inst. Civil Eng. 11, 1939), &#949; the absolute roughness, solved to 1e-12 relative in f (D. Clamond, Ind. Eng. Chem. Res. 48, 2009).</p>
+)",
+};
+static_assert(friction_paragraphs.size() == friction_method_words.size());
+
+constexpr std::array<std::string_view, 3> fittings_paragraphs = {
+    R"(<p><b>Valves and fittings.</b> The resistance coefficient method (Crane Co., Flow of Fluids Through Valves, Fittings, and Pipe, TP-410): a fitting of coefficient K loses as much as K &#183; D / f of straight pipe, its K taken from the tables' row of the nominal size.</p>
+)",
+    R"(<p><b>Valves and fittings, 2k.</b> Hooper's 2-K method (W. B. Hooper, Chem. Eng., Aug. 24, 1981): K = K<sub>1</sub> / Re + K<sub>&#8734;</sub> (1 + 1 / D), D the inside diameter in inches, and K &#183; D / f of straight pipe; a kind Hooper gives no constants for (ball and plug valves, the entrance, the exit, the control valve, the other fitting) keeps its Crane K.</p>
+)",
+    R"(<p><b>Valves and fittings, 3k.</b> Darby's 3-K method (R. Darby, Chem. Eng., 1999): K = K<sub>1</sub> / Re + K<sub>i</sub> (1 + K<sub>d</sub> / D<sup>0.3</sup>), D the nominal size in inches, and K &#183; D / f of straight pipe; a kind Darby gives no constants for (the butterfly valve, the entrance, the exit, the control valve, the other fitting) keeps its Crane K.</p>
+)",
+};
+static_assert(fittings_paragraphs.size() == fittings_method_words.size());
 
 }  // namespace
 
@@ -100,8 +121,13 @@ void write_document_start(TextOut& out, std::string_view title) {
   out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
 }
 
-void write_document_end(TextOut& out, UnitSystem system) {
+void write_document_end(TextOut& out, UnitSystem system, const MethodsUsed& methods) {
   if (system == UnitSystem::si) out.put(si_method_section);
-  out.put(method_section);
+  out.put(method_section_before_friction);
+  for (std::size_t i = 0; i < friction_paragraphs.size(); ++i)
+    if (methods.used(static_cast<FrictionMethod>(i))) out.put(friction_paragraphs[i]);
+  for (std::size_t i = 0; i < fittings_paragraphs.size(); ++i)
+    if (methods.used(static_cast<FittingsMethod>(i))) out.put(fittings_paragraphs[i]);
+  out.put(method_section_after_fittings);
   out.put("</body>\n</html>\n");
 }

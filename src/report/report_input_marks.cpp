@@ -9,12 +9,6 @@
 
 namespace {
 
-bool is_empty(std::string_view cell) {
-  for (const char c : cell)
-    if (!is_blank(c)) return false;
-  return true;
-}
-
 bool is_pipe_dimension(std::string_view name) {
   return name == "outside_diameter_in" || name == "inside_diameter_in" || name == "wall_in";
 }
@@ -71,7 +65,7 @@ InputMark input_mark(const InputColumn& column, const CellsByColumn& cells,
     return {InputSource::not_given, {}};
   if (column.field != nullptr && column.field->source != nullptr)
     return fluid_mark(job.fluid_derivation.*column.field->source, column.note.name);
-  if (!is_empty(cell)) {
+  if (!is_all_blank(cell)) {
     if (!changed_by_the_pass(column, cell, used.value(), units)) return {InputSource::given, {}};
     const std::string_view derivation = pipe_derivation_of(column);
     return {InputSource::derived, derivation.empty() ? "by the pass" : derivation};

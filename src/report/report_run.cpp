@@ -32,13 +32,19 @@ class ReportSections final : public LineGathering {
  public:
   explicit ReportSections(const ReportOptions& options)
       : options_(options),
-        limits_{SizeFormat::csv, 0, options.max_velocity_fps, options.max_loss_per_100_ft_psi,
-                options.units},
+        limits_{SizeFormat::csv,
+                0,
+                options.max_velocity_fps,
+                options.max_loss_per_100_ft_psi,
+                options.units,
+                options.methods},
         lines_(options.units) {}
 
   void start(TextOut& out) override {
     write_document_start(out, options_.title.empty() ? default_report_title : options_.title);
   }
+
+  const MethodsUsed& methods_used() const { return methods_used_; }
 
  private:
   // A file that names lines has a section per line, any other one per case.
@@ -77,6 +83,7 @@ class ReportSections final : public LineGathering {
       return false;
     }
     design_ = job;
+    methods_used_.add({job.friction_method, job.fittings_method});
     const SystemCurve curve = system_curve(case_cells_, outcome_of(design_, results));
     // The sizing only gathers its answers; a size it refuses leaves the case computed.
     SizeChartAnswers sizes;
@@ -87,6 +94,7 @@ class ReportSections final : public LineGathering {
   }
 
   const ReportOptions& options_;
+  MethodsUsed methods_used_;
   const SizeOptions limits_;  // the sizing of the size charts
   long case_number_ = 0;
   CaseUnits units_;          // of the case's row
@@ -96,11 +104,12 @@ class ReportSections final : public LineGathering {
 };
 
 // The method and the document's end after the last section, unless the input was unusable.
-int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem system) {
+int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem system,
+                    const MethodsUsed& methods) {
   if (status == exit_bad_input) return status;
   std::array<char, end_buffer_bytes> buffer;
   TextOut end(buffer, out);
-  write_document_end(end, system);
+  write_document_end(end, system, methods);
   if (end.flush()) return status;
   report_write_failure(errors, end.write_errno());
   return exit_bad_input;
@@ -111,13 +120,14 @@ int finish_document(int status, std::FILE* out, std::FILE* errors, UnitSystem sy
 int run_report(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
                const ReportOptions& options) {
   ReportSections sections(options);
-  return finish_document(run_case_file(in, input_name, out, errors, sections, options.units), out,
-                         errors, options.units);
+  const int status =
+      run_case_file(in, input_name, out, errors, sections, options.units, options.methods);
+  return finish_document(status, out, errors, options.units, sections.methods_used());
 }
 
 int run_report_file(std::string_view path, std::FILE* out, std::FILE* errors,
                     const ReportOptions& options) {
   ReportSections sections(options);
-  return finish_document(run_case_path(path, out, errors, sections, options.units), out, errors,
-                         options.units);
+  const int status = run_case_path(path, out, errors, sections, options.units, options.methods);
+  return finish_document(status, out, errors, options.units, sections.methods_used());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_methods.h"
 #include "model/si_units.h"
 
 // The limits in US units whatever the units of the sheet.
@@ -14,6 +15,7 @@ struct ReportOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the sheet
+  CalculationMethods methods = {};     // of the passes, but where a case names its own
 };
 
 // Reads the header and the rows from in and writes the document to out; bad input is reported and

@@ -1,5 +1,7 @@
 #include "report/report_section.h"
 
+#include "characters.h"
+
 #include <array>
 #include <string>
 
@@ -105,11 +107,19 @@ void end_table(TextOut& out) {
   out.put("</tbody></table>");
 }
 
+// The fitting kinds only a case file gives are listed where a case has them, so that a sheet of
+// the screens' kinds stays as long as it was.
+bool unused_case_only_fitting(const InputColumn& column) {
+  if (!is_case_only_fitting(column)) return false;
+  return column.batch_count != nullptr ? count_of(column) == 0 : value_used(column) == 0;
+}
+
 // A record's row holds the values its pass used: nothing in it is a default.
 void write_used_inputs(TextOut& out, const CaseSheet& sheet) {
   const bool with_marks = sheet.time.empty();
   start_table(out, "inputs", "Inputs", with_marks);
   for (const InputColumn& column : input_columns()) {
+    if (unused_case_only_fitting(column)) continue;
     const ColumnWords words = words_of(column.note, sheet.units.system);
     put_name_cell(out, words.name);
     put_cell_value(out, UsedInputCell(column, sheet.units, StatedDefault::shown).value());
@@ -124,6 +134,7 @@ void write_given_inputs(TextOut& out, const CaseSheet& sheet) {
   start_table(out, "inputs", "Inputs as given", false);
   const std::span<const InputColumn> columns = input_columns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (is_case_only_fitting(columns[i]) && is_all_blank(sheet.cells[i])) continue;
     const ColumnWords words = words_of(columns[i].note, sheet.units.system);
     put_name_cell(out, words.name);
     put_cell_value(out, {CellValue::Kind::text, 0, sheet.cells[i], false});

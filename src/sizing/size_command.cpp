@@ -39,6 +39,7 @@ void add_size_options(CLI::App& size, SizeOptions& options) {
   add_limit_options(size, limit_texts);
   add_units_option(size, options.units,
                    "Columns and limits in US customary or SI units (default us)");
+  add_method_options(size, options.methods);
 }
 
 std::string take_size_limits(const CLI::App& size, SizeOptions& options) {

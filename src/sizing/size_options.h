@@ -3,6 +3,8 @@
 // size must keep, in US units whatever the units of its columns.
 #include <cstdint>
 
+#include "calculation_methods.h"
+
 #include "model/si_units.h"
 
 enum class SizeFormat { table, csv, jsonl };
@@ -13,4 +15,5 @@ struct SizeOptions {
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the output
+  CalculationMethods methods = {};     // of the passes, but where a case names its own
 };

@@ -1,5 +1,8 @@
 #include "sizing/size_run.h"
 
+#include <optional>
+#include <string_view>
+
 #include "cases/case_cells.h"
 #include "cases/case_file.h"
 #include "driver/pass_without_screens.h"
@@ -8,6 +11,7 @@
 #include "model/defaults.h"
 #include "model/pipe_sizes.h"
 #include "model/results_guard.h"
+#include "model/standard_pipes.h"
 #include "sizing/size_limits.h"
 #include "sizing/size_rows.h"
 #include "sizing/size_table.h"
@@ -29,11 +33,28 @@ bool ignored_by_sizing(const InputColumn& column) {
   return &column == &nominal_size_column() || column.note.dimension != nullptr;
 }
 
-Text no_size_reason(std::int16_t schedule) {
+Text no_size_reason(std::string_view schedule) {
   Text reason = "NO PIPE SIZE OF SCHEDULE ";
-  reason += CellText(schedule).view();
+  reason += schedule;
   reason += " IN THE PIPE TABLE";
   return reason;
+}
+
+// A schedule by its name as a cell gives it, and its place in the standard tables; none for a
+// number they lack. A named one has no number.
+struct SizedSchedule {
+  std::int16_t number;     // 0 for a named one
+  std::string_view named;  // empty for a numbered one
+  std::optional<int> schedule;
+  CellText number_text = CellText(number);
+  std::string_view name() const { return named.empty() ? number_text.view() : named; }
+};
+
+// A numbered schedule's sizes are those of the built-in table; one the standards only name has
+// theirs.
+PipeSizes sized_sizes(const SizedSchedule& schedule) {
+  if (!schedule.named.empty()) return standard_pipe_sizes(*schedule.schedule);
+  return pipe_sizes_with_schedule(schedule.number);
 }
 
 class SizeAnswers final : public CaseAnswers {
@@ -61,23 +82,29 @@ class SizeAnswers final : public CaseAnswers {
   }
 
  private:
-  std::int16_t schedule_of_case() const {
-    if (options_.schedule != 0) return options_.schedule;
-    return job.pipe_schedule != 0 ? job.pipe_schedule : default_schedule;
+  SizedSchedule schedule_of_case() const {
+    if (options_.schedule == 0 && job.pipe_schedule == 0 && job.standard_schedule >= 0) {
+      const auto index = static_cast<std::size_t>(job.standard_schedule);
+      return {0, pipe_schedules[index].name, job.standard_schedule};
+    }
+    const std::int16_t number = options_.schedule != 0   ? options_.schedule
+                                : job.pipe_schedule != 0 ? job.pipe_schedule
+                                                         : default_schedule;
+    return {number, {}, pipe_schedule_numbered(number)};
   }
 
   // Returns the refusal of the whole case, which is the first size's unless its results alone
   // were refused: every other refusal of a pass comes before its pipe's figures matter. The first
   // size's pass defines the fluid, the same for every size; each other size starts from that pass.
   Text size_each(const CaseRow& row, TextOut& out) {
-    const std::int16_t schedule = schedule_of_case();
-    const PipeSizes sizes = pipe_sizes_with_schedule(schedule);
-    if (sizes.count == 0) return no_size_reason(schedule);
+    const SizedSchedule schedule = schedule_of_case();
+    const PipeSizes sizes = sized_sizes(schedule);
+    if (sizes.count == 0) return no_size_reason(schedule.name());
     bool met = false;
     for (int i = 0; i < sizes.count; ++i) {
       const double size_in = sizes.nominal_sizes_in[i];
       if (i > 0) job = first_pass_;
-      take_size(size_in, schedule);
+      take_size(size_in, schedule.name());
       PassResults results;
       const Text refusal =
           i == 0 ? run_pass_without_screens(PipeSource::table, options_.units, &results)
@@ -100,19 +127,18 @@ class SizeAnswers final : public CaseAnswers {
       // The size tried, as a cell of the run's units gives it: its DN under SI.
       const CellText size_text(options_.units == UnitSystem::si ? to_si(nps_to_dn, size_in)
                                                                 : size_in);
-      const CellText schedule_text(schedule);
       given[index_of(nominal_size_column())] = size_text.view();
-      given[index_of(schedule_column())] = schedule_text.view();
+      given[index_of(schedule_column())] = schedule.name();
       writer_.answer(refused_size(case_number_, given, refusal.view(), units_), out);
     }
     return {};
   }
 
-  // The size and the schedule taken as a row's cells would give them; a size of the table and a
-  // schedule from 1 to 32767 are always taken.
-  static void take_size(double size_in, std::int16_t schedule) {
+  // The size and the schedule taken as a row's cells would give them; a size of the tables and a
+  // schedule of the standards are always taken.
+  static void take_size(double size_in, std::string_view schedule) {
     take_cell(nominal_size_column(), CellText(size_in).view());
-    take_cell(schedule_column(), CellText(schedule).view());
+    take_cell(schedule_column(), schedule);
   }
 
   // The row's cells without those sizing leaves out.
@@ -153,7 +179,7 @@ bool size_case_row(const CaseRow& row, long case_number, const SizeOptions& opti
 int run_size_with(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
                   const SizeOptions& options, SizeWriter& writer) {
   SizeAnswers answers(options, writer);
-  return run_case_file(in, input_name, out, errors, answers, options.units);
+  return run_case_file(in, input_name, out, errors, answers, options.units, options.methods);
 }
 
 int run_size(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
@@ -167,6 +193,6 @@ int run_size_file(std::string_view path, std::FILE* out, std::FILE* errors,
                   const SizeOptions& options) {
   return with_writer(options, [&](SizeWriter& writer) {
     SizeAnswers answers(options, writer);
-    return run_case_path(path, out, errors, answers, options.units);
+    return run_case_path(path, out, errors, answers, options.units, options.methods);
   });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cases/used_input_cell.h"
 #include "formats/cell_text.h"
 #include "formats/safe_text.h"
 #include "formats/utf8_text.h"
@@ -104,10 +105,16 @@ std::string figure(double value, int decimals) {
 // The number an input column's pass used, a count too, in the units of the system; a nominal
 // size stays in inches for its DN and NPS.
 double input_number(const InputColumn& column, int decimals, UnitSystem system) {
-  const double us_value =
-      column.kind == ColumnKind::count ? field_count(column) : value_used(column);
+  const double us_value = column.kind == ColumnKind::count ? count_of(column) : value_used(column);
   if (system == UnitSystem::us || decimals == dn_and_nps) return us_value;
   return to_si(conversion_of(column.note), us_value);
+}
+
+// The schedule tried, by its number or, for one the standards only name, its name.
+std::string schedule_text() {
+  const CellValue schedule = UsedInputCell(*input_column_named("schedule")).value();
+  if (schedule.kind == CellValue::Kind::text) return std::string(schedule.text);
+  return figure(schedule.number, 0);
 }
 
 std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, bool meets,
@@ -116,6 +123,7 @@ std::string computed_cell(std::size_t table_index, const PassOutcome& outcome, b
   const int decimals = labels_of(table_columns[table_index], system).decimals;
   switch (column.cell) {
     case SizeCell::input:
+      if (column.input->kind == ColumnKind::schedule) return schedule_text();
       return figure(input_number(*column.input, decimals, system), decimals);
     case SizeCell::result: {
       const CellValue value = value_in(*column.result, outcome, system);

@@ -54,7 +54,9 @@ TEST(BatchCommand, ACaseFileGivesOneRowPerCaseAndTheStatusOfItsRows) {
   EXPECT_EQ(fittings.at("status"), "ok");
 
   EXPECT_EQ(rows[2].at("status"), "refused");
-  EXPECT_EQ(rows[2].at("message"), "NO SCHEDULE 120 FOR 3 IN PIPE: 40, 80, 160");
+  EXPECT_EQ(
+      rows[2].at("message"),
+      "NO SCHEDULE 120 FOR 3 IN PIPE: 5, 10, 30, 40, 80, 160, STD, XS, XXS, 5S, 10S, 40S, 80S");
   EXPECT_EQ(rows[2].at("velocity_fps"), "");
 
   const ProcessResult all_ok = run_process(

@@ -14,13 +14,13 @@ std::string read_and_close(std::FILE* file) {
 }
 
 BatchOutcome run_batch_on(const std::string& csv, BatchFormat format, BatchHeader header,
-                          UnitSystem units) {
+                          UnitSystem units, CalculationMethods methods) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* errors = std::tmpfile();
   std::fwrite(csv.data(), 1, csv.size(), in);
   std::rewind(in);
-  const int status = run_batch(in, "cases.csv", out, errors, format, header, units);
+  const int status = run_batch(in, "cases.csv", out, errors, format, header, units, methods);
   std::fclose(in);
   return {status, read_and_close(out), read_and_close(errors)};
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calculation_methods.h"
 #include "cli/command_line.h"
 
 struct BatchOutcome {
@@ -13,6 +14,6 @@ struct BatchOutcome {
 
 BatchOutcome run_batch_on(const std::string& csv, BatchFormat format = BatchFormat::csv,
                           BatchHeader header = BatchHeader::written,
-                          UnitSystem units = UnitSystem::us);
+                          UnitSystem units = UnitSystem::us, CalculationMethods methods = {});
 // The whole of a file from its start; the file is closed.
 std::string read_and_close(std::FILE* file);

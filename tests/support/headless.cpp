@@ -28,10 +28,10 @@ void load_built_in_tables() {
   load_fitting_table_2();
 }
 
-bool run_program_with(const std::vector<PcKey>& script) {
+bool run_program_with(const std::vector<PcKey>& script, CalculationMethods methods) {
   memory_platform::add_keys(script);
   try {
-    run_program();
+    run_program(methods);
   } catch (const ScriptEnded&) {
     return false;
   } catch (const ProgramEnd&) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation_methods.h"
 #include "model/calculation.h"
 #include "platform/platform.h"
 
@@ -14,8 +15,8 @@ std::string field_exit_keys();
 // The three built-in tables, as start-up loads them.
 void load_built_in_tables();
 // Runs the program on the keys given until the script is used up. True when the program ended
-// by itself (the quit prompt's "x") instead.
-bool run_program_with(const std::vector<PcKey>& script);
+// by itself (the quit prompt's "x") instead. The passes follow the methods given.
+bool run_program_with(const std::vector<PcKey>& script, CalculationMethods methods = {});
 // Keys for typing a text.
 std::vector<PcKey> typed(std::string_view characters);
 // Concatenation of key lists.

@@ -36,6 +36,10 @@ std::string table_value(const std::string& section, const std::string& column) {
   return between(row, "<td>", "</td>");
 }
 
+bool lists_row(const std::string& section, const std::string& column) {
+  return section.find("<td><code>" + column + "</code></td>") != std::string::npos;
+}
+
 std::vector<PicturePoint> curve_points(const std::string& section) {
   std::vector<PicturePoint> points;
   const std::string text = between(section, "<polyline class=\"curve\" points=\"", "\"");

@@ -13,6 +13,8 @@ std::vector<std::string> sections_of(const std::string& html);
 // A table row's value as the batch output writes it: a number's full digits, a text (escaped as
 // the page has it), or empty for nothing. A row the section lacks fails the test.
 std::string table_value(const std::string& section, const std::string& column);
+// Whether a section's table has a row of the column.
+bool lists_row(const std::string& section, const std::string& column);
 
 struct PicturePoint {
   double x;
