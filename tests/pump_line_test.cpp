@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/line_in_memory.h"
 
@@ -190,6 +191,16 @@ TEST(PumpLine, SiColumnsAreInMetresAndKilopascals) {
   const double npsha = (150 - 1.7057448743923738) * 1000 / (rho * 9.80665) + v * v / (2 * 9.80665);
   EXPECT_NEAR(number(row, "npsh_available_m"), npsha, 1e-6 * npsha);
   EXPECT_NEAR(number(row, "npsh_margin_ratio"), number(row, "npsh_available_m") / 3, 1e-9);
+}
+
+TEST(PumpLine, BatchLeavesThePumpColumnsToLine) {
+  const BatchOutcome run = run_batch_on(
+      "nominal_size_in,length_ft,fluid_type,pressure_psia,flow,flow_units,pump_curve\n"
+      "4,100,liquid,20,200,gpm,200:100\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.errors.find("column \"pump_curve\" is a pump's; kalvor line computes it"),
+            std::string::npos)
+      << run.errors;
 }
 
 }  // namespace
