@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "characters.h"
+#include "short_decimal.h"
 #include "text.h"
 
 namespace {
@@ -67,6 +68,8 @@ int copy_mantissa(std::string_view text, std::size_t& i, char* mantissa) {
 // 255 characters, the capacity of every text of the program, are read.
 double number_value(std::string_view text) {
   text = text.substr(0, Text::capacity);
+  double plain = 0;
+  if (short_decimal_value(text, plain)) return plain;
   std::size_t i = 0;
   while (i < text.size() && is_space_before_number(text[i])) ++i;
   const bool negative = i < text.size() && text[i] == '-';

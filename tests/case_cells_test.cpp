@@ -90,4 +90,37 @@ TEST(CaseCells, ATextCellIsStrictUtf8OfCharactersTheScreenShows) {
   }
 }
 
+// A text cell fills at most its field's width in characters, ASCII or not, and every printable
+// ASCII character is kept, its small letters capitalised.
+TEST(CaseCells, ATextCellFillsAtMostItsFieldsWidth) {
+  const InputColumn& project = *input_column_named("project");
+  const auto width = static_cast<std::size_t>(project.field->width);
+  const std::string printable = " !\"#$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~";
+  std::string capitalised = printable;
+  for (char& c : capitalised)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  struct Case {
+    std::string cell;
+    std::string stored;  // empty: refused
+  };
+  const std::string umlaut = "\xC3\xA4";  // one character, capitalised code 142
+  const Case cases[] = {
+      {printable.substr(0, width), capitalised.substr(0, width)},
+      {std::string(width - 1, 'x') + umlaut, std::string(width - 1, 'X') + "\x8E"},
+      {std::string(width + 1, 'x'), ""},
+      {std::string(width, 'x') + umlaut, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    job = JobVariables{};
+    const Text reason = take_cell(project, c.cell);
+    if (c.stored.empty()) {
+      EXPECT_EQ(reason.view(), "project IS LONGER THAN " + std::to_string(width) + " CHARACTERS");
+    } else {
+      EXPECT_EQ(reason.view(), "");
+      EXPECT_EQ(field_text(project).view(), c.stored);
+    }
+  }
+}
+
 }  // namespace

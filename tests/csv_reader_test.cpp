@@ -168,6 +168,41 @@ TEST(CsvReader, ReadsAFileAcrossChunkBoundaries) {
   }
 }
 
+// Unquoted cells of every length, a record's cells before and after each chunk boundary: the
+// cells already taken are kept when the chunk is read into again, and a cell longer than a cell
+// holds keeps its first bytes wherever it lies.
+TEST(CsvReader, ReadsUnquotedCellsAcrossChunkBoundaries) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  constexpr int rows = 12000;
+  const auto cells_of = [](int row) {
+    std::vector<std::string> cells;
+    for (int i = 0; i < 9; ++i)
+      cells.push_back(
+          std::string(static_cast<std::size_t>((row + i) % 13), static_cast<char>('a' + i)));
+    cells.push_back(std::string(row % 97 == 0 ? csv_max_cell_bytes + 40 : 3, 'z'));
+    cells.push_back(std::to_string(row));
+    return cells;
+  };
+  for (int row = 0; row < rows; ++row) {
+    const std::vector<std::string> cells = cells_of(row);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      std::fprintf(file, "%s%s", i == 0 ? "" : ",", cells[i].c_str());
+    std::fputc('\n', file);
+  }
+  std::rewind(file);
+  CsvReader reader(file);
+  const ReadOutcome outcome = read_all(reader);
+  std::fclose(file);
+  ASSERT_EQ(outcome.error, CsvError::none) << csv_error_text(outcome.error);
+  ASSERT_EQ(outcome.records.size(), static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    std::vector<std::string> expected = cells_of(row);
+    for (std::string& cell : expected) cell = cell.substr(0, csv_max_cell_bytes);
+    ASSERT_EQ(outcome.records[row], (Record{row + 1, expected})) << row;
+  }
+}
+
 // Writes each piece into the pipe once the reader has taken all before it, so that each of the
 // reader's reads gets one piece at most.
 void write_in_pieces(int fd, const std::vector<std::string>& pieces) {

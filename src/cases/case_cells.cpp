@@ -11,6 +11,7 @@
 #include "entry/key_codes.h"
 #include "formats/screen_text.h"
 #include "model/standard_pipes.h"
+#include "short_decimal.h"
 #include "utf8.h"
 
 namespace {
@@ -54,6 +55,7 @@ NumberRead read_number(std::string_view cell, double& value) {
     cell.remove_prefix(1);
     if (cell.starts_with('-')) return NumberRead::not_a_number;
   }
+  if (short_decimal_value(cell, value)) return NumberRead::taken;
   const char* const last = cell.data() + cell.size();
   const auto [end, error] = std::from_chars(cell.data(), last, value);
   if (end != last) return NumberRead::not_a_number;
@@ -82,9 +84,26 @@ Text longer_than(const CellColumn& c, int characters) {
   return reason;
 }
 
+bool is_printable_ascii(std::string_view cell) {
+  bool printable = true;
+  for (const char byte : cell) printable &= byte >= 0x20 && byte < 0x7F;
+  return printable;
+}
+
+// Printable ASCII is its own screen code: the whole cell at once, capitalised.
+Text take_ascii_text(const CellColumn& c, std::string_view cell, Text& stored) {
+  const int width = c.column.field->width;
+  if (stored.size() + static_cast<int>(cell.size()) > width) return longer_than(c, width);
+  char capitals[Text::capacity];
+  for (std::size_t i = 0; i < cell.size(); ++i) capitals[i] = upper_cased(cell[i]);
+  stored += std::string_view(capitals, cell.size());
+  return {};
+}
+
 // UTF-8 to the code page 437 characters a field stores, capitalised as typing capitalises them.
 Text take_text(const CellColumn& c, std::string_view cell) {
   Text& stored = field_text(c.column);
+  if (is_printable_ascii(cell)) return take_ascii_text(c, cell, stored);
   for (std::size_t i = 0; i < cell.size();) {
     char32_t code_point = static_cast<unsigned char>(cell[i]);
     std::uint8_t code = 0;

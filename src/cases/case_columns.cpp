@@ -155,18 +155,6 @@ bool is_flow_units(const InputColumn& column) {
   return column.field != nullptr && column.field->variable == FieldVariable(&J::flow_units);
 }
 
-Text& field_text(const InputColumn& column) {
-  return job.*std::get<Text J::*>(column.field->variable);
-}
-
-double& field_real(const InputColumn& column) {
-  return job.*std::get<double J::*>(column.field->variable);
-}
-
-std::int16_t& field_count(const InputColumn& column) {
-  return job.*std::get<std::int16_t J::*>(column.field->variable);
-}
-
 bool is_case_only_fitting(const InputColumn& column) {
   const std::size_t first = project_field_count + piping_field_count;
   const std::size_t index = index_of(column);
@@ -194,11 +182,4 @@ bool is_number_column(const InputColumn& column) {
 
 std::int16_t& count_of(const InputColumn& column) {
   return column.batch_count != nullptr ? job.*column.batch_count : field_count(column);
-}
-
-double value_used(const InputColumn& column) {
-  if (column.batch_only != nullptr) return job.*column.batch_only;
-  if (column.kind == ColumnKind::real) return field_real(column);
-  const ColumnNote& note = column.note;
-  return job.*(note.dimension != nullptr ? note.dimension : column.field->number);
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "fields/fluid_fields.h"
 #include "fields/manual_pipe_fields.h"
@@ -77,10 +78,17 @@ bool is_flow(const InputColumn& column);
 bool is_flow_units(const InputColumn& column);
 
 // The job variable of a column's field: a text, number text or choice column's text, a real
-// column's number, a count column's count.
-Text& field_text(const InputColumn& column);
-double& field_real(const InputColumn& column);
-std::int16_t& field_count(const InputColumn& column);
+// column's number, a count column's count. Each cell of a row reaches its variable through one of
+// them, so they are defined here to inline.
+inline Text& field_text(const InputColumn& column) {
+  return job.*std::get<Text JobVariables::*>(column.field->variable);
+}
+inline double& field_real(const InputColumn& column) {
+  return job.*std::get<double JobVariables::*>(column.field->variable);
+}
+inline std::int16_t& field_count(const InputColumn& column) {
+  return job.*std::get<std::int16_t JobVariables::*>(column.field->variable);
+}
 // Whether the column is of a fitting kind only a case file gives.
 bool is_case_only_fitting(const InputColumn& column);
 // Whether a column's cells are numbers (or empty) rather than texts or words.
@@ -88,4 +96,9 @@ bool is_number_column(const InputColumn& column);
 // The count of a count column, from the screen's field or a batch-only one.
 std::int16_t& count_of(const InputColumn& column);
 // The number a number text, real or batch-only number column's pass used.
-double value_used(const InputColumn& column);
+inline double value_used(const InputColumn& column) {
+  if (column.batch_only != nullptr) return job.*column.batch_only;
+  if (column.kind == ColumnKind::real) return field_real(column);
+  const ColumnNote& note = column.note;
+  return job.*(note.dimension != nullptr ? note.dimension : column.field->number);
+}

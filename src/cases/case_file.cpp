@@ -181,7 +181,9 @@ Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored) 
     if (row.header.columns[i] == nullptr) continue;
     const InputColumn& column = *row.header.columns[i];
     if (ignored != nullptr && ignored(column)) continue;
-    Text reason = take_cell(column, row.cells[i], units);
+    const std::string_view cell = row.cells[i];
+    if (cell.empty()) continue;  // it leaves the fresh program's value, as take_cell would
+    Text reason = take_cell(column, cell, units);
     if (!reason.empty()) return reason;
   }
   take_row_flow(units);
@@ -226,7 +228,6 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   reader.call_before_waiting([](void* waiting) { static_cast<TextOut*>(waiting)->flush(); },
                              &output);
   int status = exit_all_computed;
-  std::array<std::string_view, csv_max_cells> cells;
   for (;;) {
     const CsvStep step = reader.next();
     if (step == CsvStep::end) break;
@@ -243,8 +244,7 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
       report(errors, input_name, reader.record_line(), what.c_str());
       return exit_bad_input;
     }
-    for (std::size_t i = 0; i < header.count; ++i) cells[i] = reader.cell(i);
-    if (!answers.answer({{cells.data(), header.count}, header}, output)) status = exit_some_refused;
+    if (!answers.answer({reader.cells(), header}, output)) status = exit_some_refused;
     if (output_failed(output, errors)) return exit_bad_input;
   }
   if (!answers.finish(output)) status = exit_some_refused;

@@ -72,24 +72,21 @@ void RowPlan::add(std::string_view name, Cell cell) {
     std::memcpy(leads_.data() + used_, text.data(), text.size());
     used_ += text.size();
   };
+  const auto from = [this](std::size_t begin) {
+    return std::string_view(leads_.data() + begin, used_ - begin);
+  };
   cells_[count_] = cell;
-  lead_begin_[count_] = used_;
+  const std::size_t lead_begin = used_;
   if (count_ > 0) put(",");
   if (format_ == BatchFormat::jsonl) put("\"");
-  name_begin_[count_] = used_;
+  const std::size_t name_begin = used_;
   put(name);
-  name_end_[count_] = used_;
+  names_[count_] = from(name_begin);
   if (format_ == BatchFormat::jsonl) put("\":");
-  lead_end_[count_] = format_ == BatchFormat::csv ? name_begin_[count_] : used_;
+  leads_of_cells_[count_] = format_ == BatchFormat::csv
+                                ? from(lead_begin).substr(0, name_begin - lead_begin)
+                                : from(lead_begin);
   ++count_;
-}
-
-std::string_view RowPlan::lead(std::size_t cell) const {
-  return {leads_.data() + lead_begin_[cell], lead_end_[cell] - lead_begin_[cell]};
-}
-
-std::string_view RowPlan::name(std::size_t cell) const {
-  return {leads_.data() + name_begin_[cell], name_end_[cell] - name_begin_[cell]};
 }
 
 bool RowPlan::has_column(std::string_view column) const {

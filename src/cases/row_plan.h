@@ -71,18 +71,16 @@ class RowPlan {
   void add(std::string_view name, Cell cell);
   void add_outputs(bool with_time, IgnoredColumn left_empty);
   // The separator and key before cell i, and its name.
-  std::string_view lead(std::size_t cell) const;
-  std::string_view name(std::size_t cell) const;
+  std::string_view lead(std::size_t cell) const { return leads_of_cells_[cell]; }
+  std::string_view name(std::size_t cell) const { return names_[cell]; }
 
   BatchFormat format_;
   UnitSystem system_;
   std::size_t count_ = 0;
   std::array<Cell, most_cells> cells_{};
-  // Cell i's lead is leads_[lead_begin_[i], lead_end_[i]); its name lies within it.
-  std::array<std::size_t, most_cells> lead_begin_{};
-  std::array<std::size_t, most_cells> lead_end_{};
-  std::array<std::size_t, most_cells> name_begin_{};
-  std::array<std::size_t, most_cells> name_end_{};
+  // Cell i's lead and name, viewed in leads_, where the name lies within the lead.
+  std::array<std::string_view, most_cells> leads_of_cells_{};
+  std::array<std::string_view, most_cells> names_{};
   std::array<char, most_cells * 48> leads_{};
   std::size_t used_ = 0;
 };

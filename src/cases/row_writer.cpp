@@ -1,8 +1,6 @@
 #include "cases/row_writer.h"
 
 #include "cases/used_input_cell.h"
-#include "formats/csv_text.h"
-#include "formats/json_text.h"
 
 RowWriter::RowWriter(TextOut& out, BatchFormat format) : out_(out), format_(format) {
   if (format_ == BatchFormat::jsonl) out_.put('{');
@@ -11,39 +9,6 @@ RowWriter::RowWriter(TextOut& out, BatchFormat format) : out_(out), format_(form
 void RowWriter::cell(std::string_view column, const CellValue& value) {
   start(column);
   value_of_cell(value);
-}
-
-void RowWriter::cell_after(std::string_view lead, const CellValue& value) {
-  out_.put(lead);
-  value_of_cell(value);
-}
-
-void RowWriter::text_after(std::string_view lead, std::string_view value) {
-  out_.put(lead);
-  text_value(value);
-}
-
-void RowWriter::plain_text_after(std::string_view lead, std::string_view value) {
-  out_.put(lead);
-  plain_text_value(value);
-}
-
-void RowWriter::value_of_cell(const CellValue& value) {
-  switch (value.kind) {
-    case CellValue::Kind::number:
-      number_value(value.number);
-      return;
-    case CellValue::Kind::text:
-      if (value.plain) {
-        plain_text_value(value.text);
-      } else {
-        text_value(value.text);
-      }
-      return;
-    case CellValue::Kind::nothing:
-      text_value({});
-      return;
-  }
 }
 
 void RowWriter::number(std::string_view column, double value) {
@@ -70,34 +35,12 @@ void RowWriter::finish() {
   out_.put('\n');
 }
 
-void RowWriter::number_value(double value) {
-  if (format_ == BatchFormat::csv) {
-    write_csv_number(out_, value);
-  } else {
-    write_json_number(out_, value);
-  }
-}
-
 // The one place a text that is not the program's own is made safe for its format.
-void RowWriter::text_value(std::string_view value) {
+void RowWriter::safe_text_value(std::string_view value) {
   if (format_ == BatchFormat::csv) {
     write_csv_cell(out_, value);
-  } else if (value.empty()) {
-    out_.put("null");
   } else {
     write_json_string(out_, value);
-  }
-}
-
-void RowWriter::plain_text_value(std::string_view value) {
-  if (format_ == BatchFormat::csv) {
-    out_.put(value);
-  } else if (value.empty()) {
-    out_.put("null");
-  } else {
-    out_.put('"');
-    out_.put(value);
-    out_.put('"');
   }
 }
 

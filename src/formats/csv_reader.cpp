@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 const char* csv_error_text(CsvError error) {
   switch (error) {
@@ -53,8 +54,10 @@ CsvStep CsvReader::next() {
   record_line_ = line_;
   for (;;) {
     // A chunk may hold nothing after a byte order mark.
-    while (chunk_pos_ == chunk_used_)
+    while (chunk_pos_ == chunk_used_) {
+      keep_cells_of_chunk();
       if (!refill()) return finish_input();
+    }
     if (state_ == State::line_start || state_ == State::cell_start || state_ == State::unquoted) {
       if (take_plain_cells()) return CsvStep::record;
       if (error_ != CsvError::none) return CsvStep::error;
@@ -214,12 +217,53 @@ constexpr std::array<bool, 256> ends_a_plain_run = [] {
 
 }  // namespace
 
-// Unquoted cells, each run of their own bytes taken in one pass up to the comma or line feed
-// that ends it; a quote, a carriage return or a blank line is left to feed(). Returns true when
-// a line feed ended the record.
+// Whole unquoted cells, from their start to the comma or line feed that ends them, viewed where
+// they lie in the chunk: most cells are. Stops before a run that ends otherwise (in a quote, a
+// carriage return or the chunk's end) and before a blank line.
+CsvReader::Fed CsvReader::take_whole_cells() {
+  const char* const chunk = chunk_.data();
+  const char* const end = chunk + chunk_used_;
+  const char* at = chunk + chunk_pos_;
+  std::size_t count = cell_count_;
+  State state = state_;
+  Fed fed = Fed::more;
+  for (;;) {
+    const char* stop = at;
+    while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
+    if (stop == end || (*stop != ',' && *stop != '\n')) break;
+    if (*stop == '\n' && stop == at && state == State::line_start) break;  // a blank line
+    const auto length = static_cast<std::size_t>(stop - at);
+    cells_[count++] = {at, length < csv_max_cell_bytes ? length : csv_max_cell_bytes};
+    at = stop + 1;
+    if (*stop == '\n') {
+      ++line_;
+      state = State::line_start;
+      fed = Fed::record;
+      break;
+    }
+    state = State::cell_start;
+    if (count == csv_max_cells) {
+      fail(CsvError::too_many_cells, line_);
+      fed = Fed::failed;
+      break;
+    }
+  }
+  cell_count_ = count;
+  chunk_pos_ = static_cast<std::size_t>(at - chunk);
+  state_ = state;
+  return fed;
+}
+
+// Unquoted cells: the whole ones viewed in the chunk, the bytes of the others taken in runs up to
+// the comma or line feed that ends them; a quote, a carriage return or a blank line is left to
+// feed(). Returns true when a line feed ended the record.
 bool CsvReader::take_plain_cells() {
   const char* const end = chunk_.data() + chunk_used_;
   for (;;) {
+    if (state_ != State::unquoted) {
+      const Fed fed = take_whole_cells();
+      if (fed != Fed::more) return fed == Fed::record;
+    }
     const char* const begin = chunk_.data() + chunk_pos_;
     const char* stop = begin;
     while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
@@ -261,7 +305,7 @@ void CsvReader::append(const char* bytes, std::size_t count) {
 
 // more_follow: a comma ended the cell, so another cell must still fit.
 void CsvReader::end_cell(bool more_follow) {
-  cell_end_[cell_count_++] = text_used_;
+  cells_[cell_count_++] = {text_.data() + cell_begin_, text_used_ - cell_begin_};
   cell_begin_ = text_used_;
   if (more_follow && cell_count_ == csv_max_cells) fail(CsvError::too_many_cells, line_);
 }
@@ -270,4 +314,29 @@ void CsvReader::fail(CsvError error, long line) {
   if (error_ != CsvError::none) return;
   error_ = error;
   error_line_ = line;
+}
+
+// The record's cells viewed in the chunk are copied into text_ before the cell being read there,
+// which then moves after them.
+void CsvReader::keep_cells_of_chunk() {
+  const char* const chunk_begin = chunk_.data();
+  const char* const chunk_end = chunk_begin + chunk_.size();
+  const auto in_chunk = [&](std::string_view cell) {
+    const std::less<const char*> before;  // an order of pointers into different arrays too
+    return !before(cell.data(), chunk_begin) && before(cell.data(), chunk_end);
+  };
+  std::array<char, csv_max_cell_bytes> reading{};
+  const std::size_t reading_size = text_used_ - cell_begin_;
+  std::memcpy(reading.data(), text_.data() + cell_begin_, reading_size);
+  text_used_ = cell_begin_;
+  for (std::size_t i = 0; i < cell_count_; ++i) {
+    if (!in_chunk(cells_[i])) continue;
+    char* const to = text_.data() + text_used_;
+    std::memcpy(to, cells_[i].data(), cells_[i].size());
+    cells_[i] = {to, cells_[i].size()};
+    text_used_ += cells_[i].size();
+  }
+  cell_begin_ = text_used_;
+  std::memcpy(text_.data() + text_used_, reading.data(), reading_size);
+  text_used_ += reading_size;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 // Capacity of one record. A case row holds at most one cell per known column, each a short text
@@ -48,10 +49,11 @@ class CsvReader {
   using BeforeWaiting = void (*)(void* context);
   void call_before_waiting(BeforeWaiting call, void* context);
   std::size_t cell_count() const { return cell_count_; }
+  // The current record's cells, valid until the next call of next().
+  std::span<const std::string_view> cells() const { return {cells_.data(), cell_count_}; }
   std::string_view cell(std::size_t index) const {
     if (index >= cell_count_) return {};
-    const std::size_t begin = index == 0 ? 0 : cell_end_[index - 1];
-    return {text_.data() + begin, cell_end_[index] - begin};
+    return cells_[index];
   }
   // 1-based line on which the current record starts.
   long record_line() const { return record_line_; }
@@ -72,9 +74,11 @@ class CsvReader {
   Fed feed_outside_cr(char c);
   CsvStep finish_input();
   void take_comma();
+  Fed take_whole_cells();
   bool take_plain_cells();
   void append(const char* bytes, std::size_t count);
   void end_cell(bool more_follow);
+  void keep_cells_of_chunk();
   void fail(CsvError error, long line);
   void skip_byte_order_mark();
 
@@ -93,9 +97,11 @@ class CsvReader {
   long record_line_ = 1;
   long quote_line_ = 1;
 
-  // The cells of the current record lie one after another in text_; cell i ends at cell_end_[i].
+  // A cell that lies whole in the chunk, as most do, is viewed there; the others are gathered in
+  // text_, the cell being read from cell_begin_ to text_used_. Before the chunk is read into again,
+  // the cells it holds are copied into text_.
+  std::array<std::string_view, csv_max_cells> cells_{};
   std::array<char, csv_max_cells * csv_max_cell_bytes> text_{};
-  std::array<std::size_t, csv_max_cells> cell_end_{};
   std::size_t cell_count_ = 0;
   std::size_t text_used_ = 0;
   std::size_t cell_begin_ = 0;

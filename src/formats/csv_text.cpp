@@ -29,7 +29,3 @@ void write_csv_cell(TextOut& out, std::string_view text) {
   put_safe_text(out, text);
   out.put('"');
 }
-
-void write_csv_number(TextOut& out, double value) {
-  if (std::isfinite(value)) out.put_number(value);
-}

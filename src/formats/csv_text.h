@@ -1,6 +1,7 @@
 // CSV cells as RFC 4180 writes them.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "formats/text_out.h"
@@ -9,4 +10,6 @@
 // a quote.
 void write_csv_cell(TextOut& out, std::string_view text);
 // The number as TextOut::put_number writes it; an empty cell for an infinity or NaN.
-void write_csv_number(TextOut& out, double value);
+inline void write_csv_number(TextOut& out, double value) {
+  if (std::isfinite(value)) out.put_number(value);
+}
