@@ -1,5 +1,7 @@
 #include "model/standard_pipes.h"
 
+#include <algorithm>
+
 #include "characters.h"
 #include "model/standard_pipe_rows.h"
 #include "model/tables.h"
@@ -19,13 +21,21 @@ PipeDimensions dimensions_of(double outside_in, double wall_in) {
 
 std::optional<PipeDimensions> built_in_pipe(double nominal_size_in, double schedule_number) {
   if (schedule_number == 0) return std::nullopt;
-  for (int row = 1; row <= pipe_table_rows; ++row) {
-    const PipeTableRow& pipe = tables.pipe_table[row];
-    if (pipe[pipe_size_column] == nominal_size_in && pipe[pipe_schedule_column] == schedule_number)
-      return dimensions_of(pipe[pipe_outside_column], pipe[pipe_wall_column]);
-  }
-  return std::nullopt;
+  const int row = pipe_table_row(nominal_size_in, schedule_number);
+  if (row == 0) return std::nullopt;
+  const PipeTableRow& pipe = tables.pipe_table[row];
+  return dimensions_of(pipe[pipe_outside_column], pipe[pipe_wall_column]);
 }
+
+// The rows in the order a search takes them: by size, then by schedule.
+constexpr bool comes_before(const StandardPipeRow& row, double nominal_size_in, int schedule) {
+  return row.nominal_size_in < nominal_size_in ||
+         (row.nominal_size_in == nominal_size_in && row.schedule < schedule);
+}
+static_assert(std::is_sorted(standard_pipe_rows.begin(), standard_pipe_rows.end(),
+                             [](const StandardPipeRow& a, const StandardPipeRow& b) {
+                               return comes_before(a, b.nominal_size_in, b.schedule);
+                             }));
 
 constexpr int schedule_40 = 4;
 constexpr int schedule_std = 11;
@@ -50,10 +60,16 @@ std::optional<PipeDimensions> standard_pipe(double nominal_size_in, int schedule
   const std::optional<PipeDimensions> built_in =
       built_in_pipe(nominal_size_in, pipe_schedules[schedule].number);
   if (built_in) return built_in;
-  for (const StandardPipeRow& row : standard_pipe_rows)
-    if (row.nominal_size_in == nominal_size_in && row.schedule == schedule)
-      return dimensions_of(row.outside_diameter_in, row.wall_thickness_in);
-  return std::nullopt;
+  // A pass looks its pipe up on every row of a batch: a binary search, not a walk of the rows.
+  const auto row =
+      std::lower_bound(standard_pipe_rows.begin(), standard_pipe_rows.end(), nominal_size_in,
+                       [schedule](const StandardPipeRow& r, double size_in) {
+                         return comes_before(r, size_in, schedule);
+                       });
+  if (row == standard_pipe_rows.end() || row->nominal_size_in != nominal_size_in ||
+      row->schedule != schedule)
+    return std::nullopt;
+  return dimensions_of(row->outside_diameter_in, row->wall_thickness_in);
 }
 
 // The standards' rows hold every size of a schedule that the built-in table holds, and ascend.
