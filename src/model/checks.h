@@ -20,11 +20,13 @@ enum class FlowRegime { laminar, critical, turbulent };
 enum class CheckLine {
   none,
   loss_above_inlet_pressure,
+  npsh_below_required,
   choked_flow,
   compressible_flow,
   steam_below_saturation,
   typed_density_far_from_steam_tables,
   typed_viscosity_far_from_steam_tables,
+  npsh_margin_below_standard,
   average_density,
   above_erosional,
   above_liquid_limit,
