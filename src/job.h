@@ -90,6 +90,10 @@ struct JobVariables {
   FrictionMethod friction_method = FrictionMethod::classic;
   FittingsMethod fittings_method = FittingsMethod::crane;
 
+  // A pump's at the segment's inlet, which a line sets once the segment is computed; 0 without
+  // a pump, a vapour pressure or an NPSH required.
+  double npsh_available_ft = 0;
+  double npsh_required_ft = 0;
   // Derived.
   FluidDerivation fluid_derivation;  // of the last fluid completion
   double kinematic_viscosity_cst = 0;

@@ -24,6 +24,9 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
   // A liquid's density and 1.12 cSt (1.12 cP) left for steam at 150 psia, typed at 250 F.
   pass.density_lb_ft3 = 62.37;
   pass.kinematic_viscosity_cst = 1.12;
+  // A pump's NPSH: 12.34 ft = 3.761 m available, 15 ft = 4.572 m required, a margin of 0.823.
+  pass.npsh_available_ft = 12.34;
+  pass.npsh_required_ft = 15;
   pass.fluid_derivation.steam = {.in_range = true,
                                  .density_lb_ft3 = 0.3627,
                                  .viscosity_cp = 0.015,
@@ -46,6 +49,9 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
     const char* us;
     const char* si;
   } cases[] = {
+      {CheckLine::npsh_below_required,
+       "WARNING: NPSH AVAILABLE 12.3 FT IS BELOW THE 15 FT REQUIRED",
+       "WARNING: NPSH AVAILABLE 3.8 M IS BELOW THE 4.6 M REQUIRED"},
       {CheckLine::loss_above_inlet_pressure,
        "WARNING: LOSS OF 120.0 PSI IS MORE THAN THE INLET PRESSURE OF 100.0 PSIA",
        "WARNING: LOSS OF 827.4 KPA IS MORE THAN THE INLET PRESSURE OF 689.5 KPA"},
@@ -64,6 +70,9 @@ TEST(CheckLineText, EachRuleWritesItsPrefixWordsAndFiguresInTheSystemsUnits) {
       {CheckLine::typed_viscosity_far_from_steam_tables,
        "CAUTION: TYPED VISCOSITY 1.12 CP IS FAR FROM THE STEAM TABLES' 0.0150 CP",
        "CAUTION: TYPED VISCOSITY 1.12 CP IS FAR FROM THE STEAM TABLES' 0.0150 CP"},
+      {CheckLine::npsh_margin_below_standard,
+       "CAUTION: NPSH MARGIN 0.82 IS BELOW 1.1 (ANSI/HI 9.6.1)",
+       "CAUTION: NPSH MARGIN 0.82 IS BELOW 1.1 (ANSI/HI 9.6.1)"},
       {CheckLine::average_density,
        "CAUTION: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 50.0 PSIA",
        "CAUTION: LOSS IS 50% OF INLET PRESSURE - ISOTHERMAL OUTLET 344.7 KPA"},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cases/column_help.h"
+#include "model/standard_pipes.h"
 #include "sizing/size_columns.h"
 
 namespace {
@@ -305,6 +306,32 @@ TEST(CommandLineParse, ReadsASizingRunsFormatScheduleAndLimits) {
   }
 }
 
+// A name of the standards, in any case, names its schedule; a number stays a number, even one
+// the standards also name.
+TEST(CommandLineParse, ReadsASizingRunsScheduleByItsName) {
+  const struct {
+    const char* given;
+    std::int16_t number;
+    const char* named;  // empty: none
+  } cases[] = {
+      {"xxs", 0, "XXS"}, {"Std", 0, "STD"}, {"10s", 0, "10S"},
+      {"80S", 0, "80S"}, {"40", 40, ""},    {"45", 45, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const Outcome result = run({"size", "--schedule", c.given});
+    ASSERT_EQ(result.line.action, Action::size) << result.err;
+    const SizeOptions& options = result.line.size_options;
+    EXPECT_EQ(options.schedule, c.number);
+    if (*c.named == '\0') {
+      EXPECT_EQ(options.named_schedule, -1);
+    } else {
+      ASSERT_GE(options.named_schedule, 0);
+      EXPECT_EQ(pipe_schedules[static_cast<std::size_t>(options.named_schedule)].name, c.named);
+    }
+  }
+}
+
 TEST(CommandLineParse, RefusesLimitsThatAreNotNumbersAbove0) {
   const struct {
     std::initializer_list<const char*> arguments;
@@ -317,8 +344,12 @@ TEST(CommandLineParse, RefusesLimitsThatAreNotNumbersAbove0) {
       {{"size", "--max-velocity", "nan"}, "--max-velocity: a number above 0, not nan"},
       {{"size", "--max-velocity", "5 ft/s"}, "--max-velocity: a number above 0, not 5 ft/s"},
       {{"size", "--max-velocity"}, "--max-velocity: 1 required FT_S missing"},
-      {{"size", "--schedule", "0"}, "--schedule: a whole number from 1 to 32767, not 0"},
-      {{"size", "--schedule", "40.5"}, "--schedule: a whole number from 1 to 32767, not 40.5"},
+      {{"size", "--schedule", "0"},
+       "--schedule: a whole number from 1 to 32767 or STD, XS, XXS, 5S, 10S, 40S or 80S, not 0"},
+      {{"size", "--schedule", "40.5"},
+       "--schedule: a whole number from 1 to 32767 or STD, XS, XXS, 5S, 10S, 40S or 80S, not 40.5"},
+      {{"size", "--schedule", "XXXS"},
+       "--schedule: a whole number from 1 to 32767 or STD, XS, XXS, 5S, 10S, 40S or 80S, not XXXS"},
       {{"size", "--format", "xml"}, "--format: table, csv or jsonl, not xml"},
       {{"--record", "passes.csv", "size"}, "--record is not for sizing runs"},
       {{"size", "--record", "passes.csv"}, "--record is not for sizing runs"},
@@ -339,7 +370,7 @@ TEST(CommandLineParse, SizeHelpListsItsOptionsAndColumns) {
   EXPECT_EQ(help.line.action, Action::exit);
   EXPECT_EQ(help.line.exit_status, 0);
   for (const char* shown :
-       {"Usage: kalvor size [OPTIONS] [FILE]", "--format table|csv|jsonl", "--schedule N",
+       {"Usage: kalvor size [OPTIONS] [FILE]", "--format table|csv|jsonl", "--schedule N|NAME",
         "--max-velocity FT_S", "--max-loss-per-100ft PSI", "Exit status: 0 every size computed"})
     EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
   EXPECT_NE(help.out.find(column_help_text(size_column_help())), std::string::npos);

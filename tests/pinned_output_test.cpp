@@ -45,6 +45,7 @@ TEST(PinnedOutput, TheSheetOfTheSizedCasesGivesTheSameBytes) {
   ReportOptions options;
   options.max_velocity_fps = 10;
   options.max_loss_per_100_ft_psi = 2;
+  options.title_block.date = "2027-01-01";
   const BatchOutcome report = run_report_on(file_text("size_cases.csv"), options, "size_cases.csv");
   EXPECT_EQ(report.errors, "");
   std::string sheet = report.out;

@@ -19,13 +19,22 @@ TEST(ReportLine, ALineHasItsSegmentsProfilesAndChecks) {
   ASSERT_EQ(sections.size(), 1u);
   const std::string& section = sections[0];
   EXPECT_NE(section.find("<h2>Line PUMP"), std::string::npos);
-  EXPECT_EQ(count_of(section, "<tr><td>"), 3u) << "a row per segment";
+  EXPECT_EQ(count_of(between(section, "<table class=\"segments\">", "</table>"), "<tr><td>"), 3u)
+      << "a row per segment";
+  EXPECT_NE(section.find("<span class=\"label\">Pipeline</span>"), std::string::npos)
+      << "the title block";
   EXPECT_NE(section.find("data-value=\"0.327943271014091\""), std::string::npos)
       << "the 3 in segment's reducers";
   EXPECT_NE(section.find("class=\"pressure-profile\""), std::string::npos);
   EXPECT_NE(section.find("class=\"elevation-profile\""), std::string::npos);
   EXPECT_EQ(count_of(section, ">distance (ft)<"), 3u) << "the table's and both panels' axes";
-  EXPECT_NE(section.find("<li>The line: <b>ok</b></li>"), std::string::npos);
+  EXPECT_NE(section.find("<li>The line: <b>Pass</b></li>"), std::string::npos);
+  // The summary's row of the line links to its page.
+  const std::string summary = between(report.out, "<table class=\"summary\">", "</table>");
+  EXPECT_NE(summary.find("<tr><td><a href=\"#line-1\">1</a></td><td>Line PUMP"), std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("3 segments</td><td class=\"status ok\">Pass</td>"), std::string::npos);
+  EXPECT_NE(report.out.find("<section class=\"case\" id=\"line-1\">"), std::string::npos);
 }
 
 TEST(ReportLine, ARefusedLineShowsItsReason) {
@@ -35,6 +44,8 @@ TEST(ReportLine, ARefusedLineShowsItsReason) {
   EXPECT_EQ(report.status, 1);
   EXPECT_NE(report.out.find("Refused: pressure_psia OF SEGMENT 2 IS THE OUTLET OF SEGMENT 1"),
             std::string::npos);
+  EXPECT_NE(report.out.find("<td class=\"status refused\">Refused</td>"), std::string::npos)
+      << "the summary's row";
 }
 
 TEST(ReportLine, ASolvedCaseIsLabelledWithItsQuantity) {

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "report/report_chart.h"
 #include "report/report_html.h"
+#include "report/report_title_block.h"
 
 namespace {
 
@@ -46,6 +48,43 @@ TEST(ReportPieces, ATableShowsSixSignificantDigitsWithoutAnExponent) {
   for (const auto& c : cases)
     EXPECT_EQ(written([&](TextOut& out) { write_display_number(out, c.value); }), c.shown)
         << c.value;
+}
+
+TEST(ReportPieces, AFigureShowsFourSignificantDigitsWithTheZerosOfItsPrecision) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {
+      {0.0198828125, "0.01988"}, {7238.8, "7239"},     {152992.5977749246, "153000"},
+      {9999.6, "10000"},         {0.99996, "1.000"},   {1, "1.000"},
+      {0.00015, "0.0001500"},    {-3.14159, "-3.142"}, {0, "0"},
+      {std::nan(""), "-"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(written([&](TextOut& out) { write_significant(out, c.value); }), c.shown) << c.value;
+}
+
+// SOURCE_DATE_EPOCH dates a sheet made again the same; a value that is no number of seconds is
+// passed over for today.
+TEST(ReportPieces, TheDayOfTheRunIsThatOfSourceDateEpochWhenItIsSet) {
+  const struct {
+    const char* epoch;
+    const char* day;
+  } cases[] = {
+      {"0", "1970-01-01"},
+      {"1800000000", "2027-01-15"},
+      {"951782399", "2000-02-28"},
+      {"951782400", "2000-02-29"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", c.epoch, 1), 0);
+    EXPECT_EQ(day_of_the_run(), c.day) << c.epoch;
+  }
+  ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "yesterday", 1), 0);
+  const std::string passed_over = day_of_the_run();
+  ASSERT_EQ(unsetenv("SOURCE_DATE_EPOCH"), 0);
+  EXPECT_EQ(passed_over, day_of_the_run());
+  EXPECT_EQ(passed_over.size(), 10u);
 }
 
 TEST(ReportPieces, APictureCoordinateHasTwoDecimalsAtMost) {

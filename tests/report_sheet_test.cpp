@@ -15,6 +15,7 @@
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
 #include "support/sheet_rows.h"
+#include "support/sheet_values.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
       }
       // The sheet shows the default pressure that batch leaves empty, marked as the default.
       const bool defaulted_pressure = name == "pressure_psia" && rows[i].at(name).empty();
-      EXPECT_EQ(table_value(sections[i], name), defaulted_pressure ? "14.7" : rows[i].at(name))
-          << name;
+      expect_sheet_value(sections[i], name, defaulted_pressure ? "14.7" : rows[i].at(name));
     }
     for (const OutputColumn& column : result_columns()) {
       if (column.name == "check") continue;
@@ -60,11 +60,47 @@ TEST(ReportSheet, ThreeCasesGiveThreeSectionsWithTheBatchFigures) {
           << column.name;
     }
   }
-  EXPECT_NE(sections[0].find("<p class=\"check ok\">No check applies.</p>"), std::string::npos);
-  EXPECT_NE(sections[1].find("<p class=\"check caution\">" + rows[1].at("check") + "</p>"),
+  EXPECT_NE(sections[0].find("<p class=\"check ok\"><b>Pass.</b> Every check passes.</p>"),
+            std::string::npos);
+  EXPECT_NE(sections[1].find("<p class=\"check caution\"><b>Caution.</b> " + rows[1].at("check") +
+                             "</p>"),
             std::string::npos)
       << sections[1];
   EXPECT_EQ(rows[1].at("status"), "caution");
+}
+
+// The summary's row of each case holds the batch row's figures, its status in the sheet's words
+// and a link to its page.
+TEST(ReportSheet, TheSummaryHasARowPerCaseWithItsBatchFiguresAndALinkToItsPage) {
+  const ReportOutcome report = run_report_on(three_cases);
+  const std::vector<OutputRow> rows = rows_of(run_batch_on(three_cases).out);
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string summary = between(report.out, "<table class=\"summary\">", "</table>");
+  const std::vector<std::string> lines = lines_of(between(summary, "<tbody>\n", "</tbody>"));
+  ASSERT_EQ(lines.size(), 3u) << summary;
+  const char* statuses[] = {"ok\">Pass", "caution\">Caution", "refused\">Refused"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rows[i].at("pipeline"));
+    const std::string number = std::to_string(i + 1);
+    EXPECT_TRUE(
+        lines[i].starts_with("<tr><td><a href=\"#case-" + number + "\">" + number + "</a>"));
+    EXPECT_NE(report.out.find("<section class=\"case\" id=\"case-" + number + "\">"),
+              std::string::npos);
+    EXPECT_NE(lines[i].find("<td>" + rows[i].at("pipeline") + "</td>"), std::string::npos);
+    EXPECT_NE(lines[i].find("<td class=\"status " + std::string(statuses[i]) + "</td>"),
+              std::string::npos)
+        << lines[i];
+    if (i == 2) continue;
+    EXPECT_NE(lines[i].find("<td class=\"num\">" + rows[i].at("nominal_size_in") + "</td>"),
+              std::string::npos);
+    EXPECT_NE(lines[i].find(rows[i].at("flow") + " " + rows[i].at("flow_units")),
+              std::string::npos);
+    for (const char* column : {"velocity_fps", "pressure_loss_per_100_ft_psi"})
+      EXPECT_NE(lines[i].find("data-value=\"" + rows[i].at(column) + "\""), std::string::npos)
+          << column;
+  }
+  // The summary comes first on the page, the method last.
+  EXPECT_NE(report.out.find("section.summary{order:-1}"), std::string::npos);
 }
 
 TEST(ReportSheet, ARefusedCaseShowsItsInputsAndWhyWithoutPictures) {
@@ -89,9 +125,11 @@ TEST(ReportSheet, TheDocumentIsOneWithItsTitleAndTheMethodAtItsEnd) {
   EXPECT_EQ(count_of(report.out, "<section class=\"method\">"), 1u);
   EXPECT_GT(report.out.find("<section class=\"method\">"), report.out.rfind("class=\"case\""));
   EXPECT_TRUE(report.out.ends_with("</body>\n</html>\n"));
-  // Nothing that loads or runs.
-  for (const std::string part : {"<script", "<link", "src=", "href=", "url("})
+  // Nothing that loads or runs; the only links lead to the sheet's own pages.
+  for (const std::string part : {"<script", "<link", "src=", "url("})
     EXPECT_EQ(report.out.find(part), std::string::npos) << part;
+  EXPECT_EQ(count_of(report.out, "href="), count_of(report.out, "href=\"#case-"));
+  EXPECT_EQ(count_of(report.out, "href="), 3u);
 
   const ReportOutcome untitled = run_report_on(three_cases);
   EXPECT_EQ(between(untitled.out, "<title>", "</title>"), "kalvor calculation sheet");
@@ -227,11 +265,6 @@ TEST(ReportSheet, AGasCurveStartsAtTheInletPressureAndStopsWhereTheLineChokes) {
 namespace {
 
 // The mark of an input's row: its text, or empty for none.
-std::string mark_of(const std::string& section, const std::string& column) {
-  const std::string row = between(section, "<td><code>" + column + "</code></td>", "</tr>");
-  return between(row, "<span class=\"mark", "</span>");
-}
-
 TEST(ReportSheet, InputsAreMarkedByWhereTheirValuesCameFrom) {
   const std::string html = run_report_on(
                                "pipeline,nominal_size_in,length_ft,fluid_type,pressure_psia,"
@@ -294,7 +327,10 @@ TEST(ReportSheet, ARecordRowShowsItsTimeAndMarksNothing) {
   EXPECT_EQ(report.status, exit_all_computed) << report.errors;
   const std::vector<std::string> sections = sections_of(report.out);
   ASSERT_EQ(sections.size(), 1u);
-  EXPECT_NE(sections[0].find("<dt>Time</dt><dd>2026-12-22T05:11:48+01:00</dd>"), std::string::npos);
+  EXPECT_NE(sections[0].find("<span class=\"time\">recorded 2026-12-22T05:11:48+01:00</span>"),
+            std::string::npos);
+  EXPECT_NE(sections[0].find("<span class=\"label\">Date</span><span class=\"field\">2026-12-22<"),
+            std::string::npos);
   EXPECT_EQ(sections[0].find("class=\"mark"), std::string::npos);
   EXPECT_EQ(count_of(sections[0], "<th>from</th>"), 0u);
   // The same figures as the case itself.
@@ -318,3 +354,56 @@ TEST(ReportSheet, BadInputEndsTheDocumentAsItEndsABatchRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The verdict of a check's row on a section: its class and word, "caution\">Caution".
+std::string verdict_of(const std::string& section, const std::string& check) {
+  const std::string row = between(section, "<tr><td>" + check + "</td>", "</tr>");
+  return between(row, "<td class=\"verdict ", "</td>");
+}
+
+}  // namespace
+
+// Each case's checks list the rules that judge it, each with the verdict its batch row's
+// figures give: a liquid at 15 ft/s and above cautions by the velocity, a gas losing 15 % of its
+// inlet pressure by the inlet-density ratio, a laminar oil through Crane fittings by the
+// fittings; the rules of the other fluid are not listed.
+TEST(ReportSheet, TheChecksListEveryRuleThatJudgesTheCaseWithItsVerdict) {
+  const std::string csv =
+      "pipeline,nominal_size_in,length_ft,gate_valves,fluid_type,pressure_psia,viscosity,"
+      "viscosity_units,density_lb_ft3,flow,flow_units\n"
+      "FAST WATER,1,100,,liquid,,,,,60,GPM\n"
+      "AIR,2.5,400,,gas,60,,,0.3,700,SCFM\n"
+      "OIL,2,100,2,liquid,,2000,cSt,,10,GPM\n";
+  const std::vector<OutputRow> rows = rows_of(run_batch_on(csv).out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("velocity_check"), "above-liquid-limit");
+  EXPECT_EQ(rows[1].at("compressibility"), "average-density");
+  EXPECT_EQ(rows[2].at("flow_regime"), "laminar");
+  const std::vector<std::string> sections = sections_of(run_report_on(csv).out);
+  ASSERT_EQ(sections.size(), 3u);
+  const struct {
+    std::size_t section;
+    const char* check;
+    const char* verdict;  // empty: not listed
+  } expected[] = {
+      {0, "Liquid velocity within the service limit", "caution\">Caution"},
+      {0, "Reynolds number outside the critical zone", "pass\">Pass"},
+      {0, "Loss over inlet pressure, inlet density (Crane TP-410)", ""},
+      {0, "Turbulent flow through fittings of turbulent K", ""},
+      {1, "Loss over inlet pressure, inlet density (Crane TP-410)", "caution\">Caution"},
+      {1, "Loss over inlet pressure, compressible flow (Crane TP-410)", "pass\">Pass"},
+      {1, "Outlet velocity within the erosional velocity (API RP 14E)", "pass\">Pass"},
+      {1, "Liquid velocity within the service limit", ""},
+      {2, "Turbulent flow through fittings of turbulent K", "caution\">Caution"},
+      {2, "Liquid velocity within the service limit", "pass\">Pass"},
+  };
+  for (const auto& e : expected)
+    EXPECT_EQ(verdict_of(sections[e.section], e.check), e.verdict) << e.section << " " << e.check;
+  // The value and the limit in the units of the figures: the velocity of the batch row.
+  const std::string fast =
+      between(sections[0], "Liquid velocity within the service limit</td>", "</tr>");
+  EXPECT_NE(fast.find("15.00 ft/s"), std::string::npos) << fast;
+  EXPECT_GT(std::stod(rows[0].at("velocity_fps")), 15);
+}

@@ -14,6 +14,7 @@
 #include "support/report_in_memory.h"
 #include "support/report_page.h"
 #include "support/sheet_rows.h"
+#include "support/sheet_values.h"
 #include "support/size_in_memory.h"
 
 namespace {
@@ -53,21 +54,15 @@ TEST(SiReport, TheTablesHoldTheSiBatchFiguresInTheirSiColumns) {
       }
       // The sheet shows the default pressure that batch leaves empty: 14.7 psia in kPa.
       const bool defaulted_pressure = column == "pressure_kpa" && value.empty();
-      EXPECT_EQ(table_value(sections[i], column), defaulted_pressure ? "101.352932209575" : value)
-          << column;
+      expect_sheet_value(sections[i], column, defaulted_pressure ? "101.352932209575" : value);
     }
   }
-  EXPECT_NE(sections[0].find("<td><code>length_m</code></td>"), std::string::npos);
-  EXPECT_EQ(sections[0].find("<code>length_ft</code>"), std::string::npos);
-  EXPECT_NE(sections[0].find("at most 4.57 m/s (15 ft/s)"), std::string::npos);
+  EXPECT_NE(sections[0].find("<tr data-column=\"length_m\">"), std::string::npos);
+  EXPECT_EQ(sections[0].find("data-column=\"length_ft\""), std::string::npos);
+  EXPECT_NE(sections[0].find("<td class=\"num\">4.572 m/s</td>"), std::string::npos);
 }
 
 // The mark of an input's row: its text, or empty for none.
-std::string mark_of(const std::string& section, const std::string& column) {
-  const std::string row = between(section, "<td><code>" + column + "</code></td>", "</tr>");
-  return between(row, "<span class=\"mark", "</span>");
-}
-
 TEST(SiReport, AnSiCellIsGivenAsItsUsValueIsAndAnEmptyOneADefault) {
   const std::vector<std::string> sections =
       sections_of(si_report_of(columns + "\n" + water + "\n"));
@@ -87,7 +82,7 @@ TEST(SiReport, AManualPipeOfNoNominalSizeHasNoDn) {
       "MANUAL,60.3,3.9,100,liquid,10,m3/h\n";
   const std::vector<std::string> sections = sections_of(si_report_of(csv));
   ASSERT_EQ(sections.size(), 1u);
-  const std::string row = between(sections[0], "<td><code>nominal_size_dn</code></td>", "</tr>");
+  const std::string row = between(sections[0], "<tr data-column=\"nominal_size_dn\">", "</tr>");
   EXPECT_NE(row.find("<td class=\"none\">"), std::string::npos) << row;
   EXPECT_EQ(row.find("data-value"), std::string::npos) << row;
   EXPECT_EQ(si_batch_rows(csv).at(0).at("nominal_size_dn"), "");
@@ -141,7 +136,7 @@ TEST(SiReport, TheSizeChartShowsTheSiSizingFiguresOverDnAndTheLimitsInSi) {
     EXPECT_EQ(mark.find("meets") != std::string::npos, size.at("meets_limits") == "yes");
   }
   for (const char* label : {"nominal pipe size (DN)", "loss per 100 m (kPa)", "velocity (m/s)",
-                            "loss limit 50 kPa", "velocity limit 2.5 m/s"})
+                            "limit 50 kPa", "limit 2.5 m/s"})
     EXPECT_NE(chart.find(label), std::string::npos) << label;
 }
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "model/standard_pipes.h"
 #include "support/batch_in_memory.h"
 #include "support/batch_output.h"
 #include "support/size_in_memory.h"
@@ -199,21 +201,44 @@ TEST(SizeRun, TheSizesAreThoseOfTheScheduleInTheTable) {
   const struct {
     const char* name;
     const char* schedule_cell;
-    std::int16_t schedule_option;
+    const char* schedule_option;  // empty: none
     std::vector<double> sizes;
     const char* schedule;
   } cases[] = {
-      {"no schedule: 40", "", 0, schedule_40_sizes, "40"},
-      {"the row's schedule 0: 40", "0", 0, schedule_40_sizes, "40"},
+      {"no schedule: 40", "", "", schedule_40_sizes, "40"},
+      {"the row's schedule 0: 40", "0", "", schedule_40_sizes, "40"},
       // 30 in has schedule 10 too, but is above the largest size a pass accepts.
-      {"the row's schedule 10", "10", 0, {14, 16, 18, 20, 24}, "10"},
-      {"--schedule before the row's", "10", 120, {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24}, "120"},
-      {"schedule 20", "20", 0, {8, 10, 12, 14, 16, 18, 20, 24}, "20"},
+      {"the row's schedule 10", "10", "", {14, 16, 18, 20, 24}, "10"},
+      {"--schedule before the row's", "10", "120", {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24}, "120"},
+      {"schedule 20", "20", "", {8, 10, 12, 14, 16, 18, 20, 24}, "20"},
+      // A named schedule's sizes are those of ASME B36.10M or B36.19M, as python3-fluids
+      // tabulates them (fluids.piping.schedule_lookup).
+      {"the row's schedule by its name, in any case",
+       "xs",
+       "",
+       {0.125, 0.25, 0.375, 0.5, 0.75, 1,  1.25, 1.5, 2,  2.5, 3,  3.5, 4,  5,  6,  8,  10, 12,
+        14,    16,   18,    20,  22,   24, 26,   28,  30, 32,  34, 36,  38, 40, 42, 44, 46, 48},
+       "XS"},
+      {"--schedule by its name before the row's",
+       "80",
+       "10s",
+       {0.125, 0.25, 0.375, 0.5, 0.75, 1,  1.25, 1.5, 2,  2.5, 3,  3.5, 4,
+        5,     6,    8,     10,  12,   14, 16,   18,  20, 22,  24, 30},
+       "10S"},
+      {"--schedule by its number before the row's name",
+       "STD",
+       "120",
+       {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24},
+       "120"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SizeOptions options;
-    options.schedule = c.schedule_option;
+    if (const std::optional<int> named = pipe_schedule_named(c.schedule_option);
+        named && pipe_schedules[static_cast<std::size_t>(*named)].number == 0)
+      options.named_schedule = *named;
+    else if (*c.schedule_option != '\0')
+      options.schedule = static_cast<std::int16_t>(std::stoi(c.schedule_option));
     const BatchOutcome run = run_size_on(
         water_header + ",schedule\n" + water_cells + "," + c.schedule_cell + "\n", options);
     ASSERT_EQ(run.status, exit_all_computed) << run.out;
@@ -239,7 +264,7 @@ TEST(SizeRun, AScheduleThatNoSizeHasRefusesTheCaseByName) {
       run_size_on(water_header + ",schedule\n" + water_cells + ",45\n" + water_cells + ",40\n");
   EXPECT_EQ(run.status, exit_some_refused);
   const std::vector<OutputRow> rows = rows_of(run.out);
-  ASSERT_EQ(rows.size(), 1u + 19u) << "the next case is sized";
+  ASSERT_EQ(rows.size(), 1u + schedule_40_sizes.size()) << "the next case is sized";
   const OutputRow& refused = rows[0];
   EXPECT_EQ(refused.at("case"), "1");
   EXPECT_EQ(refused.at("pipeline"), "WATER");

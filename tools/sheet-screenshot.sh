@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the README's screenshot of a calculation sheet: `kalvor report` of two example cases,
-# its first page as headless Chromium shows it. Run by `make sheet-screenshot`, never by the
-# tests, as its output is a tracked file.
+# its summary and first case as headless Chromium shows them. Run by `make sheet-screenshot`,
+# never by the tests, as its output is a tracked file.
 set -euo pipefail
 kalvor=${1:?usage: sheet-screenshot.sh KALVOR OUTPUT.png}
 output=${2:?usage: sheet-screenshot.sh KALVOR OUTPUT.png}
@@ -14,7 +14,8 @@ UNIT 7 COOLING,CW-104 PUMP DISCHARGE,COOLING WATER,3,850,2,6,liquid,,,250,GPM,35
 UNIT 7 COOLING,IA-12 INSTRUMENT AIR,AIR,2.5,400,1,2,gas,60,0.3,700,SCFM,,
 CASES
 status=0
-"$kalvor" report --title "Unit 7 line sizing" --max-velocity 10 --max-loss-per-100ft 4 \
+"$kalvor" report --title "Unit 7 line sizing" --document U7-CALC-001 --revision A \
+  --date 2027-01-04 --prepared-by "A. ENGINEER" --max-velocity 10 --max-loss-per-100ft 4 \
   "$scratch/cases.csv" >"$scratch/sheet.html" || status=$?
 [ "$status" -le 1 ] || exit "$status"
 

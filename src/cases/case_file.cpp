@@ -105,8 +105,13 @@ std::string take_line_column(std::string_view name, std::size_t cell, bool reads
   const std::optional<LineColumn> column = line_column_named(name, header.system);
   if (!column) return {};
   const bool solved = *column == LineColumn::solved_for || *column == LineColumn::solved_value;
-  if (!reads_lines && !solved)
-    return *column == LineColumn::line ? std::string(line_file_text) : "";
+  if (!reads_lines && !solved) {
+    if (*column == LineColumn::line) return std::string(line_file_text);
+    for (const LineColumn pump : pump_input_columns)
+      if (*column == pump)
+        return "column \"" + std::string(name) + "\" is a pump's; kalvor line computes it";
+    return "";
+  }
   std::optional<std::size_t>& place = header.line_cells[static_cast<std::size_t>(*column)];
   if (place) return "column \"" + shown_in_message(name) + "\" twice";
   place = cell;

@@ -52,7 +52,7 @@ class RowPlan {
                      std::string_view message, std::span<const CellValue> leading = {}) const;
 
  private:
-  static constexpr std::size_t most_leading_cells = 16;
+  static constexpr std::size_t most_leading_cells = 24;
   static constexpr std::size_t most_cells =
       most_leading_cells + input_column_count + result_column_count + 2;
 

@@ -15,6 +15,7 @@ void write_refused_line(LineWriter& rows, TextOut& out, std::string_view name,
   rows.begin_line(out, name, units, std::nullopt);
   const LineTotals none;
   for (int i = 0; i < line.count(); ++i)
-    rows.segment({i + 1, {line.cells(i), header}, 0, 0, 0, 0, nullptr, reason, none});
+    rows.segment(
+        {.number = i + 1, .row = {line.cells(i), header}, .refusal = reason, .totals = none});
   rows.total({}, reason);
 }

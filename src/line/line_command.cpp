@@ -33,7 +33,9 @@ std::string line_notes(UnitSystem system) {
       "smaller bore. Each segment's inlet is the outlet of the one before; a gas keeps\n"
       "its temperature and Z, steam takes the tables at each inlet; a choked segment\n"
       "ends the line. The output is a case file of the same lines, one row per\n"
-      "segment and a total row per line. Columns in front of the case's:\n";
+      "segment and a total row per line. A pump_curve adds its pump's head at its\n"
+      "segment's inlet; --operating-point runs each line at the flow where its outlet\n"
+      "is destination_pressure_psia. Columns in front of the case's:\n";
   for (const LineColumn column : segment_columns) {
     const LineColumnWords& words = words_of(column);
     notes += "  " + std::string(name_in(column, system));
@@ -58,6 +60,9 @@ void add_line_options(CLI::App& command, LineOptions& options) {
                                                fittings_choices,
                                                "Where the fittings' K come from (default crane)");
   add_units_option(command, options.units, "Columns in US customary or SI units (default us)");
+  command.add_flag("--operating-point", options.operating_point,
+                   "Run each line at the flow where its pump curve crosses its system curve, its "
+                   "outlet at destination_pressure_psia");
 }
 
 void show_line_help_in(CLI::App& line, UnitSystem system) {

@@ -1,10 +1,15 @@
 #include "line/line_march.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "formats/cell_text.h"
 #include "line/segment_cells.h"
+#include "model/checks.h"
 #include "model/isothermal_flow.h"
+#include "model/npsh.h"
+#include "model/reference_conditions.h"
 #include "model/results_figures.h"
 #include "model/transition_k.h"
 #include "model/unit_choices.h"
@@ -40,6 +45,10 @@ Text plan_segment(StoredLine& line, const CaseHeader& header, int i, const LineO
   reason = take_segment(line, header, i, options, units);
   if (i == 0) plan.units = units;
   if (!reason.empty()) return reason;
+  reason = take_pump_cells(row, i, plan.units, plan.pumps[i]);
+  if (reason.empty()) reason = take_destination(row, i, options.units, plan.destination_psia);
+  if (!reason.empty()) return reason;
+  if (plan.pumps[i].present && job.fluid_type != liquid_fluid) return Text("A PUMP NEEDS A LIQUID");
   reason = define_piping_without_screens(pipe_source_of_case(), options.units);
   line.taken(i) = job;
   bore_in = job.pipe_inside_diameter_in;
@@ -52,6 +61,7 @@ struct LineState {
   double temperature_f = 0;
   double inlet_pressure_psia = 0;
   double typed_density_lb_ft3 = 0;  // 0 unless a gas's or steam's density was typed
+  double density_lb_ft3 = 0;        // the first pass's: a liquid's, which the line keeps
 };
 
 void take_start(const LineStart& start) {
@@ -81,7 +91,7 @@ void take_inlet_state(const LineState& state, double inlet_pressure_psia) {
 LineState state_of_first_pass(bool density_typed) {
   const bool compressible = job.fluid_type == gas_fluid || job.fluid_type == steam_fluid;
   return {job.mass_flow_lb_min * minutes_per_hour, job.inlet_temperature_f, job.inlet_pressure_psia,
-          compressible && density_typed ? job.density_lb_ft3 : 0};
+          compressible && density_typed ? job.density_lb_ft3 : 0, job.density_lb_ft3};
 }
 
 Text not_reached_text(LineEnd end, int segment) {
@@ -93,7 +103,66 @@ Text not_reached_text(LineEnd end, int segment) {
   return text;
 }
 
+constexpr double no_figure = std::numeric_limits<double>::quiet_NaN();
+
+// The pressure (psi) of a head (ft) in a liquid, rho H / 144.
+double pressure_of_head_psi(double head_ft, double density_lb_ft3) {
+  return head_ft * density_lb_ft3 / 144;
+}
+
+// A segment's pass with its pump's head added at its inlet. A liquid's density is known only
+// from a pass, so the first segment's is run once without the pump first.
+Text pumped_pass(double head_ft, double density_lb_ft3, PassResults& results) {
+  if (!(density_lb_ft3 > 0)) {
+    const JobVariables before = job;
+    const Text reason = run_pass_with_piping_defined(&results);
+    if (!reason.empty()) return reason;
+    density_lb_ft3 = job.density_lb_ft3;
+    job = before;
+  }
+  job.inlet_pressure_psia += pressure_of_head_psi(head_ft, density_lb_ft3);
+  return run_pass_with_piping_defined(&results);
+}
+
+// The pump's figures once its segment is computed: NPSHa at the pressure just before the pump,
+// the segment's inlet less the loss of a contraction into it, K rho V^2 / (2 g 144) psi; and
+// the pump's brake horsepower, w H / (33,000 eta), w in lb/min and H in ft.
+void pump_figures(const SegmentPump& pump, double head_ft, double inlet_psia, double k_in,
+                  PassResults& results, SegmentAnswer& answer) {
+  const double v = job.velocity_fps;
+  const double rho = job.density_lb_ft3;
+  const double suction_psia = inlet_psia - k_in * rho * v * v / (2 * gravity_ft_s2 * 144);
+  answer.pump_head_ft = head_ft;
+  answer.vapour_pressure_psia = vapour_pressure_psia(pump, job.inlet_temperature_f);
+  answer.npsh_available_ft = npsh_available_ft(suction_psia, answer.vapour_pressure_psia, rho, v);
+  answer.npsh_margin_ratio =
+      pump.npsh_required_ft ? answer.npsh_available_ft / *pump.npsh_required_ft : no_figure;
+  // The NPSH checks judge the segment's pass once its figures are known.
+  const bool judged = !std::isnan(answer.npsh_available_ft) && pump.npsh_required_ft;
+  job.npsh_available_ft = judged ? answer.npsh_available_ft : 0;
+  job.npsh_required_ft = judged ? *pump.npsh_required_ft : 0;
+  if (judged) results.checks = check_results(job, results.figures);
+  ResultsFigures& figures = results.figures;
+  if (!figures.has_brake_horsepower) return;
+  constexpr double ft_lbf_per_min_per_hp = 33000;
+  figures.brake_horsepower =
+      job.mass_flow_lb_min * head_ft / (ft_lbf_per_min_per_hp * job.pump_efficiency);
+}
+
 }  // namespace
+
+LinePumps pumps_of(const LinePlan& plan) {
+  LinePumps pumps;
+  for (int i = 0; i < plan.count; ++i) {
+    const SegmentPump& pump = plan.pumps[i];
+    if (!pump.present) continue;
+    const double last = last_flow(pump.curve);
+    pumps.last_flow = pumps.count == 0 ? last : std::fmin(pumps.last_flow, last);
+    pumps.shutoff_head_ft += shutoff_head_ft(pump.curve);
+    ++pumps.count;
+  }
+  return pumps;
+}
 
 LinePlan plan_line(StoredLine& line, const CaseHeader& header, const LineOptions& options) {
   LinePlan plan;
@@ -110,6 +179,7 @@ LinePlan plan_line(StoredLine& line, const CaseHeader& header, const LineOptions
     const TransitionK k = transition_k(bores[i - 1], bores[i], angle_deg);
     plan.transition_k[i - 1] += k.upstream;
     plan.transition_k[i] += k.downstream;
+    plan.transition_in_k[i] = k.downstream;
   }
   return plan;
 }
@@ -121,12 +191,21 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
   LineState state;
   double inlet_psia = 0;
   double distance_ft = 0;
+  double pump_flow = 0;  // the first segment's flow, in the units its curve is in
   for (int i = 0; i < plan.count; ++i) {
     const CaseRow row{line.cells(i), header};
+    SegmentAnswer answer{.number = i + 1,
+                         .row = row,
+                         .distance_ft = distance_ft,
+                         .pump_head_ft = no_figure,
+                         .npsh_available_ft = no_figure,
+                         .npsh_margin_ratio = no_figure,
+                         .vapour_pressure_psia = no_figure,
+                         .totals = march.totals};
     if (march.end != LineEnd::delivered) {
-      if (sink != nullptr)
-        sink->segment({i + 1, row, distance_ft, 0, 0, 0, nullptr,
-                       not_reached_text(march.end, march.last_segment).view(), march.totals});
+      const Text refusal = not_reached_text(march.end, march.last_segment);
+      answer.refusal = refusal.view();
+      if (sink != nullptr) sink->segment(answer);
       continue;
     }
     job = line.taken(i);
@@ -134,41 +213,51 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
     const bool density_typed = !job.density_text.empty();
     if (i == 0) {
       take_start(start);
+      pump_flow = job.flow_rate;
     } else {
       take_inlet_state(state, inlet_psia);
     }
+    const SegmentPump& pump = plan.pumps[i];
+    const double head_ft = pump.present ? pump_head_ft(pump.curve, pump_flow) : 0;
+    const double line_inlet_psia = job.inlet_pressure_psia;
     PassResults results;
     const bool unstated = i == 0 && job.fluid_type == liquid_fluid &&
                           !(job.inlet_pressure_psia > 0 && inlet_pressure_is_stated(job));
-    const Text reason = unstated ? unstated_pressure_refusal(options.units)
-                                 : run_pass_with_piping_defined(&results);
+    const Text reason = unstated              ? unstated_pressure_refusal(options.units)
+                        : std::isnan(head_ft) ? beyond_the_curve_refusal(pump_flow, plan.units)
+                        : pump.present        ? pumped_pass(head_ft, state.density_lb_ft3, results)
+                                              : run_pass_with_piping_defined(&results);
+    answer.inlet_pressure_psia = inlet_psia;
+    answer.transition_k = plan.transition_k[i];
     if (!reason.empty()) {
       march.end = LineEnd::refused;
       march.last_segment = i + 1;
-      if (sink != nullptr)
-        sink->segment({i + 1, row, distance_ft, inlet_psia, 0, plan.transition_k[i], nullptr,
-                       refusal_in(reason, options.units).view(), march.totals});
+      const Text refusal = refusal_in(reason, options.units);
+      answer.refusal = refusal.view();
+      if (sink != nullptr) sink->segment(answer);
       continue;
     }
     if (i == 0) {
       state = state_of_first_pass(density_typed);
       march.first_flow_rate = job.flow_rate;
       march.first_mass_flow_lb_hr = state.mass_flow_lb_hr;
+      march.first_density_lb_ft3 = state.density_lb_ft3;
+      if (start.operating_point) march.operating_flow = pump_flow;
     }
-    inlet_psia = job.inlet_pressure_psia;
+    inlet_psia = pump.present ? line_inlet_psia : job.inlet_pressure_psia;
+    if (pump.present) {
+      pump_figures(pump, head_ft, inlet_psia, plan.transition_in_k[i], results, answer);
+      march.pump_head_ft += head_ft;
+    }
     distance_ft += job.straight_length_ft;
     add_segment(march.totals, job, results);
+    if (i == 0) march.totals.inlet_pressure_psia = inlet_psia;
     march.last_segment = i + 1;
-    if (sink != nullptr)
-      sink->segment({i + 1,
-                     row,
-                     distance_ft,
-                     inlet_psia,
-                     job.density_lb_ft3,
-                     plan.transition_k[i],
-                     &results,
-                     {},
-                     march.totals});
+    answer.distance_ft = distance_ft;
+    answer.inlet_pressure_psia = inlet_psia;
+    answer.density_lb_ft3 = job.density_lb_ft3;
+    answer.results = &results;
+    if (sink != nullptr) sink->segment(answer);
     const ResultsFigures& figures = results.figures;
     if (figures.flow_is_choked) {
       march.end = LineEnd::choked;

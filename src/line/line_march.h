@@ -4,12 +4,14 @@
 // (so its density goes with the pressure), steam takes the tables at each segment's inlet, and a
 // choked segment ends the line.
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 
 #include "cases/case_file.h"
 #include "driver/pass_without_screens.h"
 #include "line/line_options.h"
+#include "line/pump_cells.h"
 #include "line/stored_line.h"
 #include "model/line_totals.h"
 
@@ -19,6 +21,10 @@ struct LinePlan {
   Text refusal;  // the first reason a segment is refused; empty when the line can be computed
   int count = 0;
   std::array<double, most_segments> transition_k{};
+  // The K of the reducer into each segment that the segment takes: a contraction's.
+  std::array<double, most_segments> transition_in_k{};
+  std::array<SegmentPump, most_segments> pumps{};
+  std::optional<double> destination_psia;  // the first segment's
   CaseUnits units;  // of the first segment's row, which every row of the line is written in
 };
 // Keeps each segment's taken cells in the line.
@@ -29,18 +35,24 @@ struct LineStart {
   std::optional<double> flow_rate;  // in the row's flow units as the job takes them
   std::optional<double> mass_flow_lb_hr;
   std::optional<double> inlet_pressure_psia;
+  bool operating_point = false;  // the flow is the pump's operating point
 };
 
 // One segment as the march leaves it: computed, its pass in the job variables, or refused.
 struct SegmentAnswer {
-  int number;          // 1-based
+  int number = 0;      // 1-based
   const CaseRow& row;  // its cells as given
   double distance_ft = 0;
   double inlet_pressure_psia = 0;
   double density_lb_ft3 = 0;
   double transition_k = 0;
+  // The pump's at the segment's inlet; NaN without one, or without a vapour pressure or NPSHr.
+  double pump_head_ft = 0;
+  double npsh_available_ft = 0;
+  double npsh_margin_ratio = 0;
+  double vapour_pressure_psia = 0;       // the one NPSHa was judged on
   const PassResults* results = nullptr;  // null when refused
-  std::string_view refusal;
+  std::string_view refusal{};
   const LineTotals& totals;  // with this segment added, when computed
 };
 
@@ -65,7 +77,21 @@ struct LineMarch {
   LineTotals totals;
   double first_flow_rate = 0;  // the first segment's, as its pass took it
   double first_mass_flow_lb_hr = 0;
+  double first_density_lb_ft3 = 0;
+  double pump_head_ft = 0;  // the pumps' heads added along the line
+  // Where an operating point was found, in the row's flow units as the job takes them; NaN
+  // otherwise.
+  double operating_flow = std::numeric_limits<double>::quiet_NaN();
 };
+
+// Whether a planned line has a pump, and the heads of its pumps at no flow; the smallest last
+// flow of their curves, in the job's flow units.
+struct LinePumps {
+  int count = 0;
+  double shutoff_head_ft = 0;
+  double last_flow = 0;
+};
+LinePumps pumps_of(const LinePlan& plan);
 
 // Every segment of a planned line goes to the sink, when there is one, with those after a
 // choked or refused segment refused as not reached.

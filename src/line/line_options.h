@@ -13,4 +13,6 @@ struct LineOptions {
   // The methods every pass of the run follows; none keeps the job's own.
   std::optional<FrictionMethod> friction;
   std::optional<FittingsMethod> fittings;
+  // Run each line at its pump's operating point on its destination pressure.
+  bool operating_point = false;
 };

@@ -1,6 +1,7 @@
 #include "line/line_rows.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -55,6 +56,10 @@ void total_results(RowWriter& row, const LineTotals& totals, std::string_view ch
   }
 }
 
+double flow_in_row_units(double job_flow, const CaseUnits& units) {
+  return units.si_flow == nullptr ? job_flow : job_flow * units.si_flow->si_per_us;
+}
+
 }  // namespace
 
 LeadingNames::LeadingNames(UnitSystem system, LineLayout layout) {
@@ -87,26 +92,48 @@ void LineRows::begin_line(TextOut& out, std::string_view name, const CaseUnits& 
   worst_check_.clear();
 }
 
-std::span<const CellValue> LineRows::line_cells(std::string_view segment, double distance_ft,
-                                                double inlet_psia, double density_lb_ft3,
-                                                double transition_k,
-                                                std::string_view reducer_angle) {
+std::span<const CellValue> LineRows::line_cells(std::string_view segment,
+                                                const SegmentAnswer& figures, const CaseRow* row,
+                                                double operating_flow) {
   std::size_t count = 0;
   const auto number = [&](double value) { cells_[count++] = {CellValue::Kind::number, value, {}}; };
   const auto text = [&](std::string_view value) {
     cells_[count++] = {CellValue::Kind::text, 0, value};
   };
+  const auto cell_of = [&](LineColumn column) {
+    return row != nullptr ? line_cell(*row, column) : std::string_view();
+  };
+  // A cell given as a number, as given; empty when none.
+  const auto given_number = [&](LineColumn column) {
+    double value = not_a_number;
+    number_of_cell(cell_of(column), value);
+    number(value);
+  };
+  const auto figure = [&](LineColumn column, double us_value) {
+    number(value_in(column, us_value, system_));
+  };
   if (layout_.line_columns) {
     segment_text_.assign(segment);
     text(name_);
     text(segment_text_);
-    number(value_in(LineColumn::distance, distance_ft, system_));
-    number(value_in(LineColumn::segment_inlet_pressure, inlet_psia, system_));
-    number(value_in(LineColumn::segment_density, density_lb_ft3, system_));
-    number(transition_k);
-    double angle = not_a_number;
-    number_of_cell(reducer_angle, angle);
-    number(angle);
+    figure(LineColumn::distance, figures.distance_ft);
+    figure(LineColumn::segment_inlet_pressure, figures.inlet_pressure_psia);
+    figure(LineColumn::segment_density, figures.density_lb_ft3);
+    number(figures.transition_k);
+    given_number(LineColumn::reducer_angle);
+    text(cell_of(LineColumn::pump_curve));
+    given_number(LineColumn::npsh_required);
+    // The vapour pressure used, so that "water" reads back as the same row.
+    if (std::isnan(figures.vapour_pressure_psia)) {
+      text(cell_of(LineColumn::vapour_pressure));
+    } else {
+      figure(LineColumn::vapour_pressure, figures.vapour_pressure_psia);
+    }
+    given_number(LineColumn::destination_pressure);
+    figure(LineColumn::pump_head, figures.pump_head_ft);
+    figure(LineColumn::npsh_available, figures.npsh_available_ft);
+    number(figures.npsh_margin_ratio);
+    number(operating_flow);
   }
   if (layout_.solved_columns) {
     text(solved_ ? solved_->quantity : std::string_view());
@@ -117,19 +144,27 @@ std::span<const CellValue> LineRows::line_cells(std::string_view segment, double
 
 void LineRows::segment(const SegmentAnswer& answer) {
   const std::string number = std::to_string(answer.number);
-  const std::string_view angle = line_cell(answer.row, LineColumn::reducer_angle);
   const RowPlan& plan = answer.number > 1 ? later_ : first_;
   if (answer.results == nullptr) {
-    plan.write_refused(
-        *out_, cells_by_column(answer.row), answer.refusal,
-        line_cells(number, not_a_number, not_a_number, not_a_number, not_a_number, angle));
+    const SegmentAnswer empty{.number = answer.number,
+                              .row = answer.row,
+                              .distance_ft = not_a_number,
+                              .inlet_pressure_psia = not_a_number,
+                              .density_lb_ft3 = not_a_number,
+                              .transition_k = not_a_number,
+                              .pump_head_ft = not_a_number,
+                              .npsh_available_ft = not_a_number,
+                              .npsh_margin_ratio = not_a_number,
+                              .vapour_pressure_psia = not_a_number,
+                              .totals = answer.totals};
+    plan.write_refused(*out_, cells_by_column(answer.row), answer.refusal,
+                       line_cells(number, empty, &answer.row, not_a_number));
     return;
   }
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   if (answer.totals.worst_segment == answer.number) worst_check_ = outcome.check_line;
   plan.write_row(*out_, {}, units_, *answer.results,
-                 line_cells(number, answer.distance_ft, answer.inlet_pressure_psia,
-                            answer.density_lb_ft3, answer.transition_k, angle));
+                 line_cells(number, answer, &answer.row, not_a_number));
 }
 
 void LineRows::total(const LineMarch& march, std::string_view refusal) {
@@ -140,9 +175,22 @@ void LineRows::total(const LineMarch& march, std::string_view refusal) {
   const bool stopped = !refusal.empty() || march.end == LineEnd::refused;
   const std::string refused_segment =
       "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
-  const std::span<const CellValue> leading = line_cells(
-      total_segment, computed ? totals.length_ft : not_a_number,
-      computed ? totals.inlet_pressure_psia : not_a_number, not_a_number, not_a_number, {});
+  const CaseHeader no_header{};
+  const SegmentAnswer figures{
+      .number = 0,
+      .row = {{}, no_header},
+      .distance_ft = computed ? totals.length_ft : not_a_number,
+      .inlet_pressure_psia = computed ? totals.inlet_pressure_psia : not_a_number,
+      .density_lb_ft3 = not_a_number,
+      .transition_k = not_a_number,
+      .pump_head_ft = computed && march.pump_head_ft > 0 ? march.pump_head_ft : not_a_number,
+      .npsh_available_ft = not_a_number,
+      .npsh_margin_ratio = not_a_number,
+      .vapour_pressure_psia = not_a_number,
+      .totals = totals};
+  const std::span<const CellValue> leading =
+      line_cells(total_segment, figures, nullptr,
+                 computed ? flow_in_row_units(march.operating_flow, units_) : not_a_number);
   for (std::size_t i = 0; i < leading.size(); ++i) row.cell(leading_.names()[i], leading[i]);
   if (computed) {
     total_inputs(row, totals, system_);

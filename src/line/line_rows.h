@@ -59,10 +59,10 @@ class LineRows final : public LineWriter {
   void total(const LineMarch& march, std::string_view refusal) override;
 
  private:
-  // The leading cells' values of a row.
-  std::span<const CellValue> line_cells(std::string_view segment, double distance_ft,
-                                        double inlet_psia, double density_lb_ft3,
-                                        double transition_k, std::string_view reducer_angle);
+  // The leading cells' values of a row: a segment's figures, its input cells from its row when
+  // it has one, a total's pump head and operating flow.
+  std::span<const CellValue> line_cells(std::string_view segment, const SegmentAnswer& figures,
+                                        const CaseRow* row, double operating_flow);
 
   BatchFormat format_;
   UnitSystem system_;

@@ -3,6 +3,7 @@
 #include "cases/case_file.h"
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
+#include "line/line_operating_point.h"
 #include "line/line_table.h"
 
 namespace {
@@ -18,8 +19,15 @@ class LineAnswers final : public LineGathering {
   bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
                    bool overflowed, TextOut& out) override {
     const LinePlan plan = plan_line(line, header, options_);
-    const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
-    if (refusal.empty()) return write_line(*rows_, out, name, line, header, plan, options_, {}, {});
+    Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
+    LineStart start;
+    if (refusal.empty() && options_.operating_point) {
+      const OperatingLine operating = operating_line(line, header, plan, options_);
+      refusal = operating.refusal;
+      start = operating.start;
+    }
+    if (refusal.empty())
+      return write_line(*rows_, out, name, line, header, plan, options_, start, {});
     write_refused_line(*rows_, out, name, line, header, plan.units, refusal.view());
     return false;
   }

@@ -74,6 +74,21 @@ constexpr CheckFigure table_viscosity = {
     [](const S& s) { return s.pass.fluid_derivation.steam.viscosity_cp; }, Q::none, property_figure,
     false, property_digits};
 
+// ANSI/HI 9.6.1's least margin of NPSH available over required.
+constexpr double least_npsh_margin_ratio = 1.1;
+
+bool has_npsh(const S& s) {
+  return s.pass.npsh_required_ft > 0;  // set only where a line judged a pump's NPSH
+}
+
+constexpr CheckFigure npsh_available = {[](const S& s) { return s.pass.npsh_available_ft; },
+                                        Q::length, one_decimal_figure, false};
+constexpr CheckFigure npsh_required = {[](const S& s) { return s.pass.npsh_required_ft; },
+                                       Q::length, one_decimal_figure, true};
+constexpr CheckFigure npsh_margin = {
+    [](const S& s) { return s.pass.npsh_available_ft / s.pass.npsh_required_ft; }, Q::none, "#.##",
+    false};
+
 constexpr std::string_view loss_share_text = "LOSS IS @% OF INLET PRESSURE - ISOTHERMAL OUTLET @";
 
 // A line that loses more than its inlet pressure has no outlet pressure above zero.
@@ -107,6 +122,11 @@ bool laminar_through_fittings_whose_k_holds_for_turbulent_flow(const S& s) {
 }
 
 constexpr CheckRule rules[] = {
+    {CheckLine::npsh_below_required,
+     CheckLevel::warning,
+     [](const S& s) { return has_npsh(s) && s.pass.npsh_available_ft < s.pass.npsh_required_ft; },
+     "NPSH AVAILABLE @ IS BELOW THE @ REQUIRED",
+     {npsh_available, npsh_required}},
     {CheckLine::loss_above_inlet_pressure,
      CheckLevel::warning,
      loses_more_than_its_inlet_pressure,
@@ -139,6 +159,14 @@ constexpr CheckRule rules[] = {
      typed_viscosity_is_far_from_the_steam_tables,
      "TYPED VISCOSITY @ CP IS FAR FROM THE STEAM TABLES' @ CP",
      {typed_viscosity, table_viscosity}},
+    {CheckLine::npsh_margin_below_standard,
+     CheckLevel::caution,
+     [](const S& s) {
+       return has_npsh(s) &&
+              s.pass.npsh_available_ft < least_npsh_margin_ratio * s.pass.npsh_required_ft;
+     },
+     "NPSH MARGIN @ IS BELOW 1.1 (ANSI/HI 9.6.1)",
+     {npsh_margin, no_figure}},
     {CheckLine::average_density,
      CheckLevel::caution,
      [](const S& s) { return s.checks.compressibility == Compressibility::average_density; },

@@ -6,18 +6,6 @@
 
 namespace {
 
-// Crane's rule for compressible fluids (Crane TP-410): with a pressure loss up to 10 % of the
-// inlet pressure the inlet density serves; up to 40 % the average of the inlet and outlet
-// densities does; beyond that only a compressible-flow method, here the isothermal one, serves.
-constexpr double inlet_density_ratio_limit = 0.10;
-constexpr double average_density_ratio_limit = 0.40;
-// API RP 14E erosional velocity Ve = C / sqrt(rho), ft/s with rho in lb/ft3; C = 100 for
-// continuous service.
-constexpr double erosional_constant_c = 100;
-// Reynolds numbers bounding the critical zone between laminar and turbulent flow.
-constexpr double laminar_below_reynolds = 2000;
-constexpr double turbulent_from_reynolds = 4000;
-
 Compressibility compressibility_of(double ratio, bool choked) {
   if (choked) return Compressibility::choked;
   if (ratio > average_density_ratio_limit) return Compressibility::compressible;

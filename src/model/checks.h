@@ -20,11 +20,13 @@ enum class FlowRegime { laminar, critical, turbulent };
 enum class CheckLine {
   none,
   loss_above_inlet_pressure,
+  npsh_below_required,
   choked_flow,
   compressible_flow,
   steam_below_saturation,
   typed_density_far_from_steam_tables,
   typed_viscosity_far_from_steam_tables,
+  npsh_margin_below_standard,
   average_density,
   above_erosional,
   above_liquid_limit,
@@ -38,6 +40,18 @@ enum class CheckLevel { none, caution, warning };
 
 // The service limit of a liquid's velocity.
 constexpr double liquid_velocity_limit_fps = 15;
+
+// Crane's rule for compressible fluids (Crane TP-410): with a pressure loss up to 10 % of the
+// inlet pressure the inlet density serves; up to 40 % the average of the inlet and outlet
+// densities does; beyond that only a compressible-flow method, here the isothermal one, serves.
+constexpr double inlet_density_ratio_limit = 0.10;
+constexpr double average_density_ratio_limit = 0.40;
+// API RP 14E erosional velocity Ve = C / sqrt(rho), ft/s with rho in lb/ft3; C = 100 for
+// continuous service.
+constexpr double erosional_constant_c = 100;
+// Reynolds numbers bounding the critical zone between laminar and turbulent flow.
+constexpr double laminar_below_reynolds = 2000;
+constexpr double turbulent_from_reynolds = 4000;
 
 struct CheckResults {
   // The line's loss over its inlet pressure: for gas and steam (P1 - P_out) / P1, the outlet's

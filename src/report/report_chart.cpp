@@ -11,7 +11,7 @@ constexpr int fewest_steps = 4;
 constexpr double tick_length_px = 4;
 constexpr double tick_text_gap_px = 11;
 constexpr double x_title_drop_px = 24;
-constexpr double y_title_gap_px = 34;
+constexpr double y_title_gap_px = 38;
 
 // The largest step of 1, 2 or 5 times a power of ten that cuts the range into at least
 // fewest_steps; it cuts it into at most two and a half times as many.
@@ -112,7 +112,8 @@ Axis decade_axis(double smallest, double largest, double from_px, double to_px) 
   return axis;
 }
 
-SvgPicture::SvgPicture(TextOut& out, std::string_view css_class, std::string_view label)
+SvgPicture::SvgPicture(TextOut& out, std::string_view css_class, std::string_view title,
+                       std::string_view description, double height_px)
     : out_(out) {
   out_.put("<svg class=\"");
   out_.put(css_class);
@@ -120,9 +121,11 @@ SvgPicture::SvgPicture(TextOut& out, std::string_view css_class, std::string_vie
   write_coordinate(out_, width_px);
   out_.put(' ');
   write_coordinate(out_, height_px);
-  out_.put("\" role=\"img\" aria-label=\"");
-  write_html_text(out_, label);
-  out_.put("\">");
+  out_.put("\" role=\"img\"><title>");
+  write_html_text(out_, title);
+  out_.put("</title><desc>");
+  write_html_text(out_, description);
+  out_.put("</desc>");
 }
 
 void SvgPicture::point_attributes(PlotPoint at, std::string_view x_name, std::string_view y_name) {
@@ -245,9 +248,18 @@ void SvgPicture::y_axis(const PlotBox& box, const Axis& axis, std::string_view t
   line({x, box.top}, {x, box.bottom}, "axis");
   char number[32];
   constexpr double baseline_drop_px = 3;
-  for (const double tick : axis.tick_values()) {
+  // A tick's value is 7 px high; below 11 px apart two would stand closer than 2 px with descents.
+  constexpr double least_value_spacing_px = 11;
+  const std::span<const double> ticks = axis.tick_values();
+  const double spacing_px = ticks.size() < 2
+                                ? least_value_spacing_px
+                                : std::fabs(axis.position(ticks[1]) - axis.position(ticks[0]));
+  const auto every = static_cast<std::size_t>(std::ceil(least_value_spacing_px / spacing_px));
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const double tick = ticks[i];
     const double y = axis.position(tick);
     line({x, y}, {x + outward * tick_length_px, y}, "axis");
+    if (i % every != 0) continue;
     TextOut value(number);
     write_display_number(value, tick);
     text({x + outward * (tick_length_px + 2), y + baseline_drop_px},

@@ -56,11 +56,13 @@ struct DataAttribute {
 // One <svg> element, written as it is drawn.
 class SvgPicture {
  public:
-  // The picture's size in its view box; the style sheet scales it to its place.
+  // The picture's width in its view box; the style sheet scales it to its place.
   static constexpr double width_px = 360;
-  static constexpr double height_px = 240;
+  static constexpr double default_height_px = 240;
 
-  SvgPicture(TextOut& out, std::string_view css_class, std::string_view label);
+  // Named by its title and described for a reader who cannot see it.
+  SvgPicture(TextOut& out, std::string_view css_class, std::string_view title,
+             std::string_view description, double height_px = default_height_px);
   SvgPicture(const SvgPicture&) = delete;
   SvgPicture& operator=(const SvgPicture&) = delete;
 
@@ -77,7 +79,8 @@ class SvgPicture {
 
   // Along the bottom of the plot, with the value of each tick and the title below.
   void x_axis(const PlotBox& box, const Axis& axis, std::string_view title);
-  // Along the left or the right of the plot, with the values of its ticks and the title turned.
+  // Along the left or the right of the plot, with the values of its ticks and the title turned;
+  // ticks too close to carry a value each carry one every so many.
   void y_axis(const PlotBox& box, const Axis& axis, std::string_view title, bool on_the_right);
   // A vertical line of the grid at each tick of an x axis, a horizontal one at each of a y axis.
   void grid(const PlotBox& box, const Axis& axis, bool vertical);

@@ -8,12 +8,15 @@ namespace {
 
 constexpr const char* notes =
     "Writes one self-contained HTML document to standard output, to print or to hand\n"
-    "in: a section per case with its inputs (defaults and derived values marked), its\n"
-    "results and checks, its system curve at 0 to 150 % of its flow and its size\n"
-    "chart (with --economic its cost chart too, as 'kalvor size --economic' costs\n"
-    "the sizes), then the method. The cases are read as by batch (see 'kalvor batch\n"
-    "--help'); a batch output or a record is read too, its results computed again.\n"
-    "A refused case's section shows its inputs and the refusal.\n"
+    "in: a title page, then the pages of each case under its title block and heading\n"
+    "(its design basis with where each value came from, its fittings, its results to\n"
+    "four significant digits, every check with its value, limit and verdict, its\n"
+    "system curve at 0 to 150 % of its flow and its size chart, with --economic its\n"
+    "cost chart too, as 'kalvor size --economic' costs the sizes), then the method.\n"
+    "A case takes at most two pages of --paper. The cases are read as by batch (see\n"
+    "'kalvor batch --help'); a batch output or a record is read too, its results\n"
+    "computed again, dated by its time. A refused case's page shows its inputs and\n"
+    "the refusal.\n"
     "Exit status: 0 every case computed, 1 a case refused, 2 bad input or usage.\n";
 
 constexpr LimitTexts limit_texts = {
@@ -21,12 +24,37 @@ constexpr LimitTexts limit_texts = {
     "The size chart's limit of the loss per 100 ft, psi",
     "The size chart's limit of the loss per 100 m, kPa (--units si)"};
 
+constexpr NamedChoice<Paper> papers[] = {{"letter", Paper::letter}, {"a4", Paper::a4}};
+
+// The fields of the title block; one left out is a blank line to sign on.
+void add_title_block_options(CLI::App& report, TitleFields& fields) {
+  const struct {
+    const char* name;
+    std::string TitleFields::*field;
+    const char* help;
+  } options[] = {
+      {"--document", &TitleFields::document, "The document number of the title block"},
+      {"--revision", &TitleFields::revision, "The revision of the title block"},
+      {"--date", &TitleFields::date,
+       "The date of the title block (default a record's time, else SOURCE_DATE_EPOCH, else "
+       "today)"},
+      {"--prepared-by", &TitleFields::prepared_by, "Who prepared the calculation"},
+      {"--checked-by", &TitleFields::checked_by, "Who checked it"},
+      {"--approved-by", &TitleFields::approved_by, "Who approved it"},
+  };
+  for (const auto& option : options)
+    report.add_option(option.name, fields.*option.field, option.help)->type_name("TEXT");
+}
+
 }  // namespace
 
 void add_report_options(CLI::App& report, ReportOptions& options) {
   report.add_option("--title", options.title, "The document's title, not empty")
       ->type_name("TEXT")
       ->check(not_empty);
+  add_title_block_options(report, options.title_block);
+  choice_option<Paper>(report, "--paper", options.paper, papers,
+                       "The paper the pages are laid out for (default letter)");
   add_limit_options(report, limit_texts);
   add_units_option(report, options.units,
                    "Columns, pictures and limits in US customary or SI units (default us)");

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr PlotBox plot_box = size_plot_box;
+constexpr PlotBox plot_box = {size_axis_left_px, 22, size_axis_right_px, 186};
 constexpr double mark_radius_px = 2;
 constexpr double label_gap_px = 3;
 
@@ -58,16 +58,18 @@ void write_cost_chart(TextOut& out, const SizeChart& chart, UnitSystem system) {
     out.put("<p class=\"no-chart\">No size of this case is costed.</p>");
     return;
   }
-  SvgPicture picture(out, "cost-chart", "cost chart");
+  SvgPicture picture(out, "cost-chart", "Cost chart",
+                     "The capital, energy and total cost a year at every costed nominal size of "
+                     "the schedule, with the size that costs least");
   const Axis axis = cost_axis(chart);
   picture.grid(plot_box, axis, false);
   picture.line({plot_box.left, plot_box.bottom}, {plot_box.right, plot_box.bottom}, "axis");
   picture.y_axis(plot_box, axis, "cost a year", false);
   picture.text(
-      {(plot_box.left + plot_box.right) / 2, SvgPicture::height_px - 6}, TextAnchor::middle,
+      {(plot_box.left + plot_box.right) / 2, SvgPicture::default_height_px - 6}, TextAnchor::middle,
       "title",
       "nominal pipe size (" + std::string(words_in(Quantity::nominal_size, system).symbol) + ")");
-  write_size_ticks(picture, chart, system);
+  write_size_ticks(picture, chart, plot_box.bottom, system);
   for (int i = 0; i < chart.count; ++i) {
     if (!chart.sizes[i].least_cost) continue;
     const double x = size_chart_x(chart, i);

@@ -73,7 +73,10 @@ void write_curve_picture(TextOut& out, const SystemCurve& job_curve, const Curve
   const SystemCurve curve = shown_in(job_curve, units);
   const std::string_view flow_units = units.flow_units;
   const CurveWords words = words_of(curve, units.system);
-  SvgPicture picture(out, "system-curve", "system curve");
+  SvgPicture picture(out, "system-curve", "System curve",
+                     words.figure_title + " against flow (" + std::string(flow_units) +
+                         ") at every 5 % of the design flow from 0 to 150 %, with the design "
+                         "point and the figure at no flow");
   const Axis flow_axis =
       linear_axis(0, curve.flows[system_curve_points - 1], plot_box.left, plot_box.right);
   const Axis figure_axis = value_axis(curve);

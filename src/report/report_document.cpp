@@ -5,35 +5,53 @@
 
 namespace {
 
-// Screen and print alike; a case's section fits a page of A4 or US Letter within 12 mm margins,
-// and each starts a page. The check lines take the results screen's colours: yellow on red for a
-// warning, yellow on blue for a caution.
+// Screen and print alike; a case's section takes at most two pages of A4 or US Letter within its
+// margins, and each starts a page, its title block and heading on each. The status lines are
+// yellow on red for a warning and yellow on blue for a caution; the page margin numbers the pages
+// over the whole document.
 constexpr std::string_view style_sheet = R"(
-:root{font-family:"DejaVu Sans",Arial,sans-serif;font-size:9pt;color:#000;background:#fff}
-body{margin:0 auto;max-width:190mm;padding:6mm}
-h1{font-size:15pt;margin:0 0 1mm}
+:root{font-family:"DejaVu Sans",Arial,sans-serif;font-size:8pt;color:#000;background:#fff}
+body{margin:0 auto;max-width:190mm;padding:6mm;display:flex;flex-direction:column}
+body>section{width:100%}
+section.summary{order:-1}
+table.summary td{white-space:nowrap}
+table.summary td[colspan]{white-space:normal}
+table.summary td.status{font-weight:bold}
+td.status.ok{color:#060}
+td.status.caution{color:#00a}
+td.status.warning,td.status.refused{color:#a00}
+h1{font-size:15pt;margin:2mm 0 1mm}
 p.made{margin:0 0 4mm;color:#444}
-h2{font-size:12pt;margin:0 0 1mm;border-bottom:1px solid #444}
+h2{font-size:11pt;margin:1mm 0;border-bottom:1px solid #444;text-align:left}
+h2 .time{font-size:8pt;font-weight:normal}
 h3{font-size:10pt;margin:2mm 0 1mm}
-section.case{break-after:page;margin-bottom:8mm}
-dl.heading{display:grid;grid-template-columns:auto 1fr auto 1fr;gap:0 3mm;margin:1mm 0 2mm}
-dt{font-weight:bold}
-dd{margin:0}
-.tables,.pictures{display:grid;grid-template-columns:1fr 1fr;gap:4mm}
-.pictures{margin-top:2mm}
-table{border-collapse:collapse;width:100%;font-size:7pt}
-caption{text-align:left;font-weight:bold;font-size:9pt}
-th,td{border-bottom:1px solid #ccc;padding:0.15mm 1mm;text-align:left;vertical-align:top}
-td.num{text-align:right;font-variant-numeric:tabular-nums}
+section.case,section.method{break-before:page}
+table.page{width:100%;border-collapse:collapse;font-size:8pt}
+table.page>thead>tr>th,table.page>tbody>tr>td{border:0;padding:0;font-weight:normal;text-align:left}
+.title-block{display:grid;grid-template-columns:1.4fr 1fr 1fr;border:1px solid #000;font-size:7pt}
+.title-block .column{border-left:1px solid #000;padding:0.5mm 1.5mm}
+.title-block .column:first-child{border-left:0}
+.title-block .label{display:inline-block;width:17mm;color:#444}
+.title-block .field{display:inline-block;min-width:28mm;min-height:3.2mm;border-bottom:0.5px solid #888;font-weight:bold;white-space:nowrap}
+.tables{display:grid;grid-template-columns:1fr 1fr;gap:4mm}
+table{border-collapse:collapse;width:100%;font-size:7pt;margin-bottom:2mm}
+caption{text-align:left;font-weight:bold;font-size:8.5pt}
+th,td{border-bottom:1px solid #ccc;padding:0.1mm 1mm;text-align:left;vertical-align:top}
+tbody th{font-weight:normal}
+tr.group th{font-weight:bold;background:#eee}
+td.num{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
 td.none{color:#888}
+td.verdict.pass{color:#060;font-weight:bold}
+td.verdict.caution{color:#00a;font-weight:bold}
+td.verdict.warning{color:#a00;font-weight:bold}
 code{font-family:"DejaVu Sans Mono",monospace;font-size:6.5pt}
 .mark{background:#eee;padding:0 1mm;font-size:6pt;white-space:nowrap}
 .mark.derived{background:#dde8f6}
-p.check{padding:1mm 2mm;margin:0 0 1mm;font-family:"DejaVu Sans Mono",monospace;font-size:7pt}
+p.check{padding:1mm 2mm;margin:1mm 0;font-size:7.5pt}
 p.check.warning,p.check.refused{color:#ff5;background:#a00}
 p.check.caution{color:#ff5;background:#00a}
 p.check.ok{background:#e6f2e6}
-ul.checks{margin:1mm 0;padding-left:4mm;font-size:7pt}
+.pictures{display:grid;grid-template-columns:1fr 1fr;gap:4mm;margin-top:2mm;break-inside:avoid}
 figure{margin:0}
 figcaption{font-weight:bold;text-align:center;font-size:8pt}
 svg{width:100%;height:auto;display:block}
@@ -61,18 +79,17 @@ svg .smallest{stroke:#070;stroke-width:1.2}
 p.no-chart{color:#444}
 section.method{font-size:8pt}
 section.method p{margin:1mm 0}
-@page{margin:12mm}
+@page{margin:10mm 12mm 12mm;@bottom-right{content:"Page " counter(page) " of " counter(pages);font:7pt "DejaVu Sans",Arial,sans-serif}}
 @media print{body{max-width:none;padding:0}*{print-color-adjust:exact;-webkit-print-color-adjust:exact}}
 )";
 
-constexpr std::string_view si_method_section = R"(<section class="method"><h2>SI units</h2>
+constexpr std::string_view si_method_section = R"(<h2>SI units</h2>
 <p>The sheet is in SI units. The calculation below is made in US customary units: every SI input is converted to its US value, and every figure back to SI, by the exact factors of NIST SP 811 (2008): 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 lb = 0.45359237 kg, 1 psi = 6.894757293168361 kPa, 1 hp = 0.745699871582270 kW, &#176;C = (&#176;F &#8722; 32) / 1.8; a nominal size is its DN. An Nm&#179; is a gas at 0 &#176;C and 101.325 kPa.</p>
-</section>
 )";
 
 constexpr std::string_view method_section_before_friction =
-    R"(<section class="method"><h2>Method</h2>
-<p>Every case is computed as <code>kalvor batch</code> computes its row, which is how the program computes the case typed on its screens: the same defaults, refusals and digits. The tables give every figure as batch writes it; a value's full digits are in its cell's <code>data-value</code>.</p>
+    R"(<h2>Method</h2>
+<p>Every case is computed as <code>kalvor batch</code> computes it: the same defaults, refusals and digits. The tables give every figure to four significant digits; its full digits are in its <code>data-value</code> and in its tooltip.</p>
 <h3>Friction loss</h3>
 <p><b>Darcy&#8211;Weisbach.</b> Friction head h = f &#183; (L / D) &#183; V&#178; / (2 g), with the Darcy friction factor f, the total equivalent length L (ft), the inside diameter D (ft), the velocity V (ft/s) and g = 32.174 ft/s&#178;. The pressure loss is &#961; &#183; h / 144 psi, the hydraulic horsepower h &#183; w / 33000, w the mass flow in lb/min.</p>
 )";
@@ -87,8 +104,7 @@ constexpr std::string_view method_section_after_fittings =
 <p>Loss above the inlet pressure of a liquid: mass balance. Choked flow and the pressure-loss ratio of gas and steam (above 0.10 caution, above 0.40 warning): Crane TP-410. Erosional velocity Ve = 100 / &#8730;&#961;: API RP 14E, continuous service. Liquid velocity above 15 ft/s: the common liquid line sizing limit. The critical zone 2000 &#8804; Re &lt; 4000, and laminar flow through fittings whose K values hold for turbulent flow: Crane TP-410.</p>
 <h3>Pictures</h3>
 <p><b>System curve.</b> The case at 31 flows, every 5 % from 0 to 150 % of its own, each computed as the case's batch row with its flow changed: for a liquid the total head, which at zero flow is the static head; for gas and steam the outlet pressure, which at zero flow is the inlet pressure, its points past choking left out.</p>
-<p><b>Size chart.</b> The case at every nominal size of its schedule that the pipe table has, each computed as <code>kalvor size</code> computes it (the case's batch row with that size): the loss per 100 ft and the velocity (for gas and steam at the outlet) on scales of decades, with the limits given; a size meets them when it has no check line but the caution of laminar flow through fittings and keeps both limits. The case's own size and the smallest size that meets the limits are marked.</p>
-</section>
+<p><b>Size chart.</b> The case at every nominal size of its schedule that the pipe table has, each computed as <code>kalvor size</code> computes it (the case's batch row with that size): the loss per 100 ft that the limit judges and the velocity (for gas and steam at the outlet), in two panels over one size axis on scales of decades, with the limits given; a size meets them when no check but the caution of laminar flow through fittings applies and it keeps both limits. The case's own size and the smallest size that meets the limits are marked.</p>
 )";
 
 // A paragraph for each method, in the order of its enumerators.
@@ -110,8 +126,6 @@ constexpr std::array<std::string_view, 3> fittings_paragraphs = {
 };
 static_assert(fittings_paragraphs.size() == fittings_method_words.size());
 
-}  // namespace
-
 constexpr std::string_view cost_chart_method =
     "<p><b>Cost chart.</b> Each size as <code>kalvor size --economic</code> costs it: the "
     "installed cost is the cost per length times the straight length (the fittings are left out "
@@ -127,34 +141,43 @@ constexpr std::string_view cost_chart_method =
     "total that meets the limits is marked; steam lines, choked sizes and sizes without a price "
     "are not costed.</p>\n";
 
-void write_document_start(TextOut& out, std::string_view title, bool cost_charts) {
-  out.put("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
-  write_html_text(out, title);
-  out.put("</title>\n<style>");
-  out.put(style_sheet);
-  if (cost_charts) out.put(cost_chart_style);
-  out.put("</style>\n</head>\n<body>\n<h1>");
-  write_html_text(out, title);
-  out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
+// A page of the document's own, under the title block of the project and the document.
+void start_document_pages(TextOut& out, std::string_view css_class, const DocumentFrame& frame) {
+  start_titled_section(out, css_class, {},
+                       {frame.project, {}, {}, false, frame.fields, frame.date});
+  start_titled_content(out);
 }
 
-void write_document_end(TextOut& out, UnitSystem system, const MethodsUsed& methods,
-                        bool cost_charts) {
+}  // namespace
+
+void write_document_start(TextOut& out, const DocumentFrame& frame) {
+  out.put("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+  write_html_text(out, frame.title);
+  out.put("</title>\n<style>");
+  out.put(style_sheet);
+  if (frame.cost_charts) out.put(cost_chart_style);
+  out.put(frame.paper == Paper::a4 ? "@page{size:A4 portrait}\n" : "@page{size:letter portrait}\n");
+  out.put("</style>\n</head>\n<body>\n");
+}
+
+void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system,
+                        SheetSummary& summary, const MethodsUsed& methods) {
+  start_document_pages(out, "summary", frame);
+  out.put("<h1>");
+  write_html_text(out, frame.title);
+  out.put("</h1>\n<p class=\"made\">Made by kalvor " KALVOR_VERSION ".</p>\n");
+  summary.write_table(out, system);
+  end_titled_section(out);
+  start_document_pages(out, "method", frame);
   if (system == UnitSystem::si) out.put(si_method_section);
   out.put(method_section_before_friction);
   for (std::size_t i = 0; i < friction_paragraphs.size(); ++i)
     if (methods.used(static_cast<FrictionMethod>(i))) out.put(friction_paragraphs[i]);
   for (std::size_t i = 0; i < fittings_paragraphs.size(); ++i)
     if (methods.used(static_cast<FittingsMethod>(i))) out.put(fittings_paragraphs[i]);
-  if (!cost_charts) {
-    out.put(method_section_after_fittings);
-  } else {
-    // The cost chart's paragraph joins the pictures' at the section's end.
-    constexpr std::string_view section_end = "</section>\n";
-    out.put(method_section_after_fittings.substr(
-        0, method_section_after_fittings.size() - section_end.size()));
-    out.put(cost_chart_method);
-    out.put(section_end);
-  }
+  out.put(method_section_after_fittings);
+  // The cost chart's paragraph joins the pictures'.
+  if (frame.cost_charts) out.put(cost_chart_method);
+  end_titled_section(out);
   out.put("</body>\n</html>\n");
 }

@@ -5,15 +5,13 @@
 #include <string_view>
 
 #include "calculation_methods.h"
-
 #include "formats/text_out.h"
 #include "model/si_units.h"
+#include "report/report_summary.h"
+#include "report/report_title_block.h"
 
 constexpr std::string_view default_report_title = "kalvor calculation sheet";
 
-// The document's head and the start of its body, titled; with the cost charts' style when they are
-// drawn.
-void write_document_start(TextOut& out, std::string_view title, bool cost_charts = false);
 // The methods a document's cases followed, each of which its method section describes; none
 // stands for the defaults.
 class MethodsUsed {
@@ -36,7 +34,23 @@ class MethodsUsed {
   bool any_ = false;
 };
 
-// The method section and the document's end; under SI the method tells how the sheet's figures
-// come from the calculation's US ones; with cost charts it tells how they are costed.
-void write_document_end(TextOut& out, UnitSystem system = UnitSystem::us,
-                        const MethodsUsed& methods = {}, bool cost_charts = false);
+enum class Paper { letter, a4 };
+
+// What the pages that belong to no one case carry: the title, the paper and the title block of
+// the project and the document.
+struct DocumentFrame {
+  std::string_view title;
+  Paper paper;
+  const TitleFields& fields;
+  std::string_view date;
+  std::string_view project;
+  bool cost_charts = false;  // with their style and their method
+};
+
+// The document's head and the start of its body.
+void write_document_start(TextOut& out, const DocumentFrame& frame);
+// The summary page, titled, which the style sheet shows before the cases; the method section and
+// the document's end. Under SI the method tells how the sheet's figures come from the
+// calculation's US ones; with cost charts it tells how they are costed.
+void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem system,
+                        SheetSummary& summary, const MethodsUsed& methods);

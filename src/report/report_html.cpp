@@ -1,5 +1,6 @@
 #include "report/report_html.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr int display_digits = 6;
+constexpr int significant_digits = 4;
 // From here on the general format would switch to an exponent, which a table need not show.
 constexpr double plain_from = 1e6;
 constexpr double plain_below = 1e15;
@@ -61,6 +63,29 @@ void write_display_number(TextOut& out, double value) {
   }
   put_chars(out, text,
             std::to_chars(text, std::end(text), value, std::chars_format::general, display_digits));
+}
+
+void write_significant(TextOut& out, double value) {
+  if (!std::isfinite(value)) {
+    out.put('-');
+    return;
+  }
+  char text[48];
+  if (value == 0) {
+    put_chars(out, text, std::to_chars(text, std::end(text), 0.0, std::chars_format::fixed, 0));
+    return;
+  }
+  // The decimals of the last significant digit; rounding 9999.6 to 10000 gains a digit before the
+  // point, which the exponent of the rounded value tells.
+  const auto decimals_of = [](double v) {
+    return significant_digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  };
+  const int first = decimals_of(value);
+  const double scale = std::pow(10.0, first);
+  const double rounded = std::round(value * scale) / scale;
+  const int decimals = std::max(0, decimals_of(rounded));
+  put_chars(out, text,
+            std::to_chars(text, std::end(text), rounded, std::chars_format::fixed, decimals));
 }
 
 void write_coordinate(TextOut& out, double value) {

@@ -14,5 +14,10 @@ void write_html_text(TextOut& out, std::string_view text);
 // trailing zeros ("0.00015", "152993", "9.56051"); "-" for a value not finite.
 void write_display_number(TextOut& out, double value);
 
+// A finite value to four significant digits, as a reviewer reads a figure: plainly, with the
+// zeros that carry its precision ("0.01988", "7239", "153000", "1.000"); "-" for a value not
+// finite.
+void write_significant(TextOut& out, double value);
+
 // A picture's coordinate with two decimals, a hundredth of a pixel: "12.5", "-3.07".
 void write_coordinate(TextOut& out, double value);

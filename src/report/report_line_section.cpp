@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "cases/output_columns.h"
 #include "cases/used_input_cell.h"
 #include "formats/utf8_text.h"
 #include "model/quantities.h"
 #include "report/report_chart.h"
+#include "report/report_checks.h"
 #include "report/report_html.h"
 
 namespace {
@@ -59,7 +61,9 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
   out_ = &out;
   ++number_;
   name_.assign(name);
+  project_.clear();
   pipeline_.clear();
+  fluid_.clear();
   solved_ = solved ? solved_label(*solved, units) : std::string();
   count_ = 0;
 }
@@ -68,11 +72,15 @@ void LineSection::segment(const SegmentAnswer& answer) {
   Segment& segment = segments_[count_++];
   segment = {};
   if (answer.results == nullptr) {
-    segment.status = "refused";
+    segment.status = "Refused";
     segment.check = std::string(answer.refusal);
     return;
   }
-  if (answer.number == 1) pipeline_ = std::string(Utf8Text(job.pipeline_id).view());
+  if (answer.number == 1) {
+    project_ = std::string(Utf8Text(job.project_id).view());
+    pipeline_ = std::string(Utf8Text(job.pipeline_id).view());
+    fluid_ = std::string(Utf8Text(job.fluid_id).view());
+  }
   const ResultsFigures& figures = answer.results->figures;
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   segment.computed = true;
@@ -87,7 +95,7 @@ void LineSection::segment(const SegmentAnswer& answer) {
   segment.outlet_psia = figures.has_outlet_pressure ? figures.outlet_pressure_psia
                                                     : std::numeric_limits<double>::quiet_NaN();
   segment.elevation_change_ft = job.elevation_change_ft;
-  segment.status = std::string(text_of(level_of(outcome.checks.line)));
+  segment.status = std::string(status_word(level_of(outcome.checks.line)));
   segment.check = std::string(Utf8Text(outcome.check_line).view());
 }
 
@@ -159,7 +167,9 @@ void LineSection::write_profiles(TextOut& out) const {
   const std::string_view distance_title = si ? "distance (m)" : "distance (ft)";
   out.put("<div class=\"pictures\"><figure>");
   {
-    SvgPicture picture(out, "pressure-profile", "pressure profile");
+    SvgPicture picture(out, "pressure-profile", "Pressure profile",
+                       "The pressure at each segment's inlet and outlet against the distance "
+                       "along the line");
     const Axis pressure = linear_axis(lowest, highest, profile_box.bottom, profile_box.top);
     picture.grid(profile_box, distance, true);
     picture.grid(profile_box, pressure, false);
@@ -184,7 +194,9 @@ void LineSection::write_profiles(TextOut& out) const {
   }
   out.put("<figcaption>Pressure profile</figcaption></figure><figure>");
   {
-    SvgPicture picture(out, "elevation-profile", "elevation profile");
+    SvgPicture picture(out, "elevation-profile", "Elevation profile",
+                       "The elevation at each segment's end against the distance along the line, "
+                       "on the pressure profile's distance axis");
     const Axis height =
         linear_axis(lowest_elevation, highest_elevation, profile_box.bottom, profile_box.top);
     picture.grid(profile_box, distance, true);
@@ -217,19 +229,20 @@ void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
     out.put("</b></li>");
   }
   out.put("<li>The line: <b>");
-  out.put(march.end == LineEnd::refused ? "refused" : text_of(march.totals.worst));
+  out.put(march.end == LineEnd::refused ? "Refused" : status_word(march.totals.worst));
   out.put("</b></li></ul>");
 }
 
 void LineSection::total(const LineMarch& march, std::string_view refusal) {
   TextOut& out = *out_;
-  out.put("<section class=\"case\" id=\"line-");
-  out.put_number(static_cast<double>(number_));
-  out.put("\"><h2>Line ");
+  start_titled_section(out, "case", "line-" + std::to_string(number_),
+                       {project_, pipeline_, fluid_, true, fields_, date_});
+  out.put("<h2>Line ");
   write_html_text(out, name_);
   out.put(": <span class=\"pipeline\">");
   write_html_text(out, pipeline_);
   out.put("</span></h2>");
+  start_titled_content(out);
   if (!solved_.empty()) {
     out.put("<p class=\"solved\">");
     write_html_text(out, solved_);
@@ -238,11 +251,19 @@ void LineSection::total(const LineMarch& march, std::string_view refusal) {
   if (!refusal.empty()) {
     out.put("<p class=\"check refused\">Refused: ");
     write_html_text(out, refusal);
-    out.put("</p></section>\n");
+    out.put("</p>");
+    end_titled_section(out);
+    summary_.add_line(number_, name_, pipeline_, refusal, std::nullopt);
     return;
   }
   write_table(out);
   write_profiles(out);
   write_checks(out, march);
-  out.put("</section>\n");
+  end_titled_section(out);
+  const std::string extent = std::to_string(count_) + (count_ == 1 ? " segment" : " segments");
+  if (march.end == LineEnd::refused) {
+    summary_.add_line(number_, name_, pipeline_, extent, std::nullopt);
+  } else {
+    summary_.add_line(number_, name_, pipeline_, extent, march.totals.worst);
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A line's section of a calculation sheet: its heading, its segment table, its pressure profile
+// A line's section of a calculation sheet: under its title block and heading on every page, its
+// segment table, its pressure profile
 // with the elevation profile in a second panel on the same distance axis, and its checks; or the
 // refusal of the whole line.
 #include <array>
@@ -8,10 +9,16 @@
 
 #include "line/line_rows.h"
 #include "line/stored_line.h"
+#include "report/report_summary.h"
+#include "report/report_title_block.h"
 
 class LineSection final : public LineWriter {
  public:
-  explicit LineSection(UnitSystem system) : system_(system) {}
+  // Its pages under the title block of the sheet's fields and date; each line a row of the
+  // summary.
+  LineSection(UnitSystem system, const TitleFields& fields, std::string_view date,
+              SheetSummary& summary)
+      : system_(system), fields_(fields), date_(date), summary_(summary) {}
 
   void start(TextOut&) override {}
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
@@ -41,10 +48,15 @@ class LineSection final : public LineWriter {
   void write_checks(TextOut& out, const LineMarch& march) const;
 
   UnitSystem system_;
+  const TitleFields& fields_;
+  std::string_view date_;
+  SheetSummary& summary_;
   TextOut* out_ = nullptr;
   long number_ = 0;
   std::string name_;
+  std::string project_;
   std::string pipeline_;
+  std::string fluid_;
   std::string solved_;  // the "Solved for ..." label, or empty
   std::array<Segment, most_segments> segments_{};
   int count_ = 0;

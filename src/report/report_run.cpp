@@ -12,6 +12,7 @@
 #include "report/report_document.h"
 #include "report/report_line_section.h"
 #include "report/report_section.h"
+#include "report/report_summary.h"
 #include "report/report_system_curve.h"
 #include "sizing/size_run.h"
 
@@ -39,11 +40,21 @@ class ReportSections final : public LineGathering {
                 options.units,
                 options.methods,
                 options.economics},
-        lines_(options.units) {}
+        day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date),
+        lines_(options.units, options.title_block, day_, summary_) {}
 
-  void start(TextOut& out) override {
-    write_document_start(out, options_.title.empty() ? default_report_title : options_.title,
-                         options_.economics.asked);
+  void start(TextOut& out) override { write_document_start(out, frame()); }
+
+  SheetSummary& summary() { return summary_; }
+
+  // The pages of no one case carry the first case's project.
+  DocumentFrame frame() const {
+    return {options_.title.empty() ? default_report_title : options_.title,
+            options_.paper,
+            options_.title_block,
+            day_,
+            project_,
+            options_.economics.asked};
   }
 
   const MethodsUsed& methods_used() const { return methods_used_; }
@@ -69,19 +80,26 @@ class ReportSections final : public LineGathering {
     const CellsByColumn cells = cells_by_column(row);
     const std::optional<std::size_t> time_cell = row.header.time_cell;
     const std::optional<SolvedCells> solved = solved_cells_of(row);
+    const std::string_view time = time_cell ? row.cells[*time_cell] : std::string_view();
     const CaseSheet sheet = {++case_number_,
                              cells,
-                             time_cell ? row.cells[*time_cell] : std::string_view(),
+                             time,
                              units_,
+                             options_.title_block,
+                             date_of(time),
                              solved ? solved->quantity : std::string_view(),
                              solved ? solved->value : 0};
     Text reason = take_case_row(row, units_);
     case_cells_ = job;
+    if (case_number_ == 1) project_ = cells[index_of(*input_column_named("project"))];
     PassResults results;
     if (reason.empty())
       reason = run_pass_without_screens(pipe_source_of_case(), options_.units, &results);
     if (!reason.empty()) {
-      write_refused_case(out, sheet, refusal_in(reason, options_.units).view());
+      const Text refusal = refusal_in(reason, options_.units);
+      write_refused_case(out, sheet, refusal.view());
+      summary_.add_refused(case_number_, cells[index_of(*input_column_named("pipeline"))],
+                           refusal.view());
       return false;
     }
     design_ = job;
@@ -92,7 +110,16 @@ class ReportSections final : public LineGathering {
     size_case_row(row, case_number_, limits_, sizes, out);
     job = design_;
     write_computed_case(out, sheet, {curve, sizes.chart(), limits_});
+    summary_.add_computed(case_number_, outcome_of(job, options_.units), flow_of_row(units_));
     return true;
+  }
+
+  // The date given, else a record row's day, else the day of the run.
+  std::string_view date_of(std::string_view time) const {
+    constexpr std::size_t day_length = 10;  // YYYY-MM-DD
+    if (options_.title_block.date.empty() && time.size() >= day_length)
+      return time.substr(0, day_length);
+    return day_;
   }
 
   const ReportOptions& options_;
@@ -102,16 +129,19 @@ class ReportSections final : public LineGathering {
   CaseUnits units_;          // of the case's row
   JobVariables case_cells_;  // the case's cells taken, before its pass
   JobVariables design_;      // the case's own pass
+  const std::string day_;
+  std::string project_;   // the first case's, as given
+  SheetSummary summary_;  // written out after the last case
   LineSection lines_;
 };
 
 // The method and the document's end after the last section, unless the input was unusable.
-int finish_document(int status, std::FILE* out, std::FILE* errors, const ReportOptions& options,
-                    const MethodsUsed& methods) {
+int finish_document(int status, std::FILE* out, std::FILE* errors, ReportSections& sections,
+                    UnitSystem system) {
   if (status == exit_bad_input) return status;
   std::array<char, end_buffer_bytes> buffer;
   TextOut end(buffer, out);
-  write_document_end(end, options.units, methods, options.economics.asked);
+  write_document_end(end, sections.frame(), system, sections.summary(), sections.methods_used());
   if (end.flush()) return status;
   report_write_failure(errors, end.write_errno());
   return exit_bad_input;
@@ -124,12 +154,12 @@ int run_report(std::FILE* in, std::string_view input_name, std::FILE* out, std::
   ReportSections sections(options);
   const int status =
       run_case_file(in, input_name, out, errors, sections, options.units, options.methods);
-  return finish_document(status, out, errors, options, sections.methods_used());
+  return finish_document(status, out, errors, sections, options.units);
 }
 
 int run_report_file(std::string_view path, std::FILE* out, std::FILE* errors,
                     const ReportOptions& options) {
   ReportSections sections(options);
   const int status = run_case_path(path, out, errors, sections, options.units, options.methods);
-  return finish_document(status, out, errors, options, sections.methods_used());
+  return finish_document(status, out, errors, sections, options.units);
 }

@@ -8,6 +8,8 @@
 
 #include "calculation_methods.h"
 #include "model/si_units.h"
+#include "report/report_document.h"
+#include "report/report_title_block.h"
 #include "sizing/size_options.h"
 
 // The limits in US units whatever the units of the sheet.
@@ -18,6 +20,8 @@ struct ReportOptions {
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the sheet
   CalculationMethods methods = {};     // of the passes, but where a case names its own
   EconomicOptions economics = {};      // with --economic, each case's cost chart
+  Paper paper = Paper::letter;
+  TitleFields title_block;
 };
 
 // Reads the header and the rows from in and writes the document to out; bad input is reported and

@@ -1,63 +1,53 @@
 #include "report/report_section.h"
 
-#include "characters.h"
-
-#include <array>
 #include <string>
 
+#include "calculation_methods.h"
 #include "cases/used_input_cell.h"
+#include "characters.h"
 #include "formats/utf8_text.h"
-#include "model/per_system.h"
+#include "model/check_rules.h"
+#include "model/fitting_kinds.h"
 #include "model/quantities.h"
 #include "model/unit_choices.h"
+#include "report/report_checks.h"
 #include "report/report_cost_chart.h"
 #include "report/report_curve_picture.h"
 #include "report/report_html.h"
 #include "report/report_input_marks.h"
+#include "report/report_labels.h"
 
 namespace {
 
-// The checks whose verdicts the section lists, by their result columns, and what each judges;
-// '@' stands for its limit, stated in the units of the system.
-struct CheckVerdict {
-  ResultColumn column;
-  std::string_view check;
-  Quantity limit_quantity = Quantity::none;
-  double limit_us = 0;
+constexpr double inches_per_ft = 12;
+
+// How a number shows: as a case gave it, as a whole number, or at four significant digits.
+struct Shown {
+  std::string_view given;
+  bool whole = false;
 };
 
-constexpr CheckVerdict check_verdicts[] = {
-    {ResultColumn::flow_regime, "Flow regime: laminar below Re 2000, turbulent from 4000"},
-    {ResultColumn::velocity_check,
-     "Velocity: a liquid's at most @; gas and steam at the outlet at most the erosional velocity "
-     "(API RP 14E, C = 100)",
-     Quantity::velocity, liquid_velocity_limit_fps},
-    {ResultColumn::compressibility,
-     "Pressure-loss ratio of gas and steam: above 0.10 caution, above 0.40 warning (Crane "
-     "TP-410)"},
-};
-
-using VerdictTexts = std::array<std::string, std::size(check_verdicts)>;
-
-VerdictTexts verdict_texts_in(UnitSystem system) {
-  VerdictTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const CheckVerdict& verdict = check_verdicts[i];
-    for (const char c : verdict.check)
-      texts[i] += c == '@' ? stated_in(verdict.limit_quantity, verdict.limit_us, system)
-                           : std::string(1, c);
+// A number as shown, its full digits in its data-value and its tooltip.
+void put_number_cell(TextOut& out, double value, Shown shown = {}) {
+  out.put("<td class=\"num\" data-value=\"");
+  out.put_number(value);
+  out.put("\" title=\"");
+  out.put_number(value);
+  out.put("\">");
+  if (!shown.given.empty()) {
+    write_html_text(out, shown.given);
+  } else if (shown.whole) {
+    out.put_number(value);
+  } else {
+    write_significant(out, value);
   }
-  return texts;
+  out.put("</td>");
 }
 
-void put_cell_value(TextOut& out, const CellValue& value) {
+void put_cell_value(TextOut& out, const CellValue& value, Shown shown = {}) {
   switch (value.kind) {
     case CellValue::Kind::number:
-      out.put("<td class=\"num\" data-value=\"");
-      out.put_number(value.number);
-      out.put("\">");
-      write_display_number(out, value.number);
-      out.put("</td>");
+      put_number_cell(out, value.number, shown);
       return;
     case CellValue::Kind::text:
       out.put("<td>");
@@ -70,15 +60,17 @@ void put_cell_value(TextOut& out, const CellValue& value) {
   }
 }
 
-void put_name_cell(TextOut& out, std::string_view name) {
-  out.put("<tr><td><code>");
-  out.put(name);
-  out.put("</code></td>");
+void put_label_cell(TextOut& out, std::string_view column, std::string_view label) {
+  out.put("<tr data-column=\"");
+  out.put(column);
+  out.put("\"><th>");
+  write_html_text(out, label);
+  out.put("</th>");
 }
 
-void put_unit_cell(TextOut& out, std::string_view unit) {
+void put_text_cell(TextOut& out, std::string_view text) {
   out.put("<td>");
-  write_html_text(out, unit);
+  write_html_text(out, text);
   out.put("</td>");
 }
 
@@ -94,13 +86,13 @@ void put_mark(TextOut& out, const InputMark& mark) {
 }
 
 void start_table(TextOut& out, std::string_view css_class, std::string_view caption,
-                 bool with_marks) {
+                 std::string_view headings) {
   out.put("<table class=\"");
   out.put(css_class);
   out.put("\"><caption>");
   out.put(caption);
-  out.put("</caption><thead><tr><th>column</th><th>value</th><th>unit</th>");
-  if (with_marks) out.put("<th>from</th>");
+  out.put("</caption><thead><tr>");
+  out.put(headings);
   out.put("</tr></thead><tbody>");
 }
 
@@ -115,85 +107,110 @@ bool unused_case_only_fitting(const InputColumn& column) {
   return column.batch_count != nullptr ? count_of(column) == 0 : value_used(column) == 0;
 }
 
-// A record's row holds the values its pass used: nothing in it is a default.
-void write_used_inputs(TextOut& out, const CaseSheet& sheet) {
+// The fittings table lists the counts; the design basis the rest.
+bool is_fitting_count(const InputColumn& column) {
+  for (const FittingKind& kind : fitting_kinds)
+    if (kind.count != nullptr && kind.column_name == column.note.name) return true;
+  return false;
+}
+
+// The unit of an input from its quantity; none for a count, a word or a figure whose unit
+// another input names.
+std::string unit_shown(const InputColumn& column, UnitSystem system) {
+  return column.note.quantity == Quantity::none ? std::string()
+                                                : unit_text(column.note.quantity, system);
+}
+
+// A value given as it was given, a count as a whole number, any other to four significant digits.
+Shown shown_input(const InputColumn& column, const InputMark& mark, std::string_view cell) {
+  return {mark.source == InputSource::given ? cell : std::string_view(),
+          column.kind == ColumnKind::count};
+}
+
+// A record's row holds the values its pass used: nothing in it is a default. A value the case
+// gave shows as it was given.
+void write_design_basis(TextOut& out, const CaseSheet& sheet) {
   const bool with_marks = sheet.time.empty();
-  start_table(out, "inputs", "Inputs", with_marks);
+  start_table(out, "inputs", "Design basis",
+              with_marks ? "<th>input</th><th>value</th><th>unit</th><th>from</th>"
+                         : "<th>input</th><th>value</th><th>unit</th>");
   for (const InputColumn& column : input_columns()) {
-    if (unused_case_only_fitting(column)) continue;
-    const ColumnWords words = words_of(column.note, sheet.units.system);
-    put_name_cell(out, words.name);
-    put_cell_value(out, UsedInputCell(column, sheet.units, StatedDefault::shown).value());
-    put_unit_cell(out, words.unit);
-    if (with_marks) put_mark(out, input_mark(column, sheet.cells, sheet.units));
+    if (is_fitting_count(column) || unused_case_only_fitting(column)) continue;
+    put_label_cell(out, name_of(column.note, sheet.units.system), input_label(column));
+    const InputMark mark = input_mark(column, sheet.cells, sheet.units);
+    // The cell's text lives in the used cell.
+    const UsedInputCell used(column, sheet.units, StatedDefault::shown);
+    put_cell_value(out, used.value(), shown_input(column, mark, sheet.cells[index_of(column)]));
+    put_text_cell(out, unit_shown(column, sheet.units.system));
+    if (with_marks) put_mark(out, mark);
     out.put("</tr>");
   }
   end_table(out);
 }
 
-void write_given_inputs(TextOut& out, const CaseSheet& sheet) {
-  start_table(out, "inputs", "Inputs as given", false);
-  const std::span<const InputColumn> columns = input_columns();
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (is_case_only_fitting(columns[i]) && is_all_blank(sheet.cells[i])) continue;
-    const ColumnWords words = words_of(columns[i].note, sheet.units.system);
-    put_name_cell(out, words.name);
-    put_cell_value(out, {CellValue::Kind::text, 0, sheet.cells[i], false});
-    put_unit_cell(out, words.unit);
+// Each kind the line has, its K at the pass's flow and its equivalent length L = K D / f
+// (Crane TP-410), D the inside diameter in ft.
+void write_fittings(TextOut& out, const CaseSheet& sheet) {
+  const UnitSystem system = sheet.units.system;
+  constexpr std::string_view method_names[] = {"Crane K (TP-410)", "Hooper's 2-K", "Darby's 3-K"};
+  const std::string caption =
+      "Fittings, " + std::string(method_names[static_cast<int>(job.fittings_method)]);
+  std::string headings = "<th>fitting</th><th>count</th><th>K each</th><th>K total</th><th>";
+  headings += "equivalent length, " + unit_text(Quantity::length, system) + "</th>";
+  start_table(out, "fittings", caption, headings);
+  const double ft_per_k = job.pipe_inside_diameter_in / inches_per_ft / job.friction_factor;
+  bool any = false;
+  for (const FittingKind& kind : fitting_kinds) {
+    const int count = fitting_count(kind, job);
+    // The control valve is one valve when its Cv is given.
+    if (count == 0 || (kind.count == nullptr && job.control_valve_cv <= 0)) continue;
+    any = true;
+    const InputColumn& column = *input_column_named(kind.column_name);
+    put_label_cell(out, name_of(column.note, system), input_label(column));
+    put_number_cell(out, count, {{}, true});
+    const double k = fitting_k(kind, job);
+    put_number_cell(out, k);
+    put_number_cell(out, k * count);
+    put_number_cell(out, in_system(Quantity::length, k * count * ft_per_k, system));
     out.put("</tr>");
+  }
+  if (!any) out.put("<tr><td colspan=\"5\">No valves or fittings.</td></tr>");
+  end_table(out);
+}
+
+void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
+  start_table(out, "results", "Results", "<th>result</th><th>value</th><th>unit</th>");
+  for (const ResultGroup& group : result_groups()) {
+    if (group.rows.empty()) continue;
+    out.put("<tr class=\"group\"><th colspan=\"3\">");
+    out.put(group.name);
+    out.put("</th></tr>");
+    for (const ResultLabel& row : group.rows) {
+      const OutputColumn& column = result_column(row.column);
+      put_label_cell(out, name_in(column, system), row.label);
+      put_cell_value(out, value_in(column, outcome, system));
+      put_text_cell(out, column.quantity == Quantity::none ? std::string()
+                                                           : unit_text(column.quantity, system));
+      out.put("</tr>");
+    }
   }
   end_table(out);
 }
 
-void write_check_paragraph(TextOut& out, const PassOutcome& outcome) {
+// The line of the first check that applies, as the case's status.
+void write_status(TextOut& out, const PassOutcome& outcome) {
   const CheckLevel level = level_of(outcome.checks.line);
   out.put("<p class=\"check ");
-  out.put(text_of(level));
-  out.put("\">");
+  out.put(status_class(level));
+  out.put("\"><b>");
+  out.put(status_word(level));
+  out.put(".</b> ");
   if (outcome.check_line.empty()) {
-    out.put("No check applies.");
+    out.put("Every check passes.");
   } else {
     write_html_text(out, Utf8Text(outcome.check_line).view());
   }
   out.put("</p>");
-}
-
-void write_results(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
-  start_table(out, "results", "Results", false);
-  for (const OutputColumn& column : result_columns()) {
-    if (column.id == ResultColumn::check) continue;  // the line above the table
-    put_name_cell(out, name_in(column, system));
-    put_cell_value(out, value_in(column, outcome, system));
-    put_unit_cell(out, unit_in(column, system));
-    out.put("</tr>");
-  }
-  end_table(out);
-}
-
-void write_verdicts(TextOut& out, const PassOutcome& outcome, UnitSystem system) {
-  out.put("<ul class=\"checks\">");
-  const VerdictTexts& texts = once_per_system<VerdictTexts, verdict_texts_in>(system);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const CellValue value = value_of(check_verdicts[i].column, outcome);
-    if (value.kind != CellValue::Kind::text) continue;  // not judged for this fluid
-    out.put("<li>");
-    write_html_text(out, texts[i]);
-    out.put(": <b>");
-    write_html_text(out, value.text);
-    out.put("</b></li>");
-  }
-  out.put("<li>The results screen's line: <b>");
-  out.put(text_of(level_of(outcome.checks.line)));
-  out.put("</b></li></ul>");
-}
-
-void put_heading_item(TextOut& out, std::string_view label, std::string_view text) {
-  out.put("<dt>");
-  out.put(label);
-  out.put("</dt><dd>");
-  if (text.empty()) out.put("&#8212;");
-  write_html_text(out, text);
-  out.put("</dd>");
 }
 
 // The texts of the heading: as the pass stored them, or as given for a refused case.
@@ -203,27 +220,24 @@ struct HeadingTexts {
   std::string_view fluid;
 };
 
-void write_heading(TextOut& out, const CaseSheet& sheet, const HeadingTexts& texts) {
-  out.put("<section class=\"case\" id=\"case-");
-  out.put_number(static_cast<double>(sheet.number));
-  out.put("\"><h2>Case ");
+// Under its title block and heading on every page the case takes.
+void start_case(TextOut& out, const CaseSheet& sheet, const HeadingTexts& texts) {
+  const std::string id = "case-" + std::to_string(sheet.number);
+  start_titled_section(
+      out, "case", id,
+      {texts.project, texts.pipeline, texts.fluid, true, sheet.fields, sheet.date});
+  out.put("<h2>Case ");
   out.put_number(static_cast<double>(sheet.number));
   out.put(": <span class=\"pipeline\">");
   write_html_text(out, texts.pipeline);
-  out.put("</span></h2><dl class=\"heading\">");
-  put_heading_item(out, "Project", texts.project);
-  put_heading_item(out, "Pipeline", texts.pipeline);
-  put_heading_item(out, "Fluid", texts.fluid);
-  if (!sheet.time.empty()) put_heading_item(out, "Time", sheet.time);
-  out.put("</dl>");
-}
-
-// The flow of the system curve in the units of the case's row.
-CurveUnits curve_units(const CaseUnits& units) {
-  if (units.system == UnitSystem::si && units.si_flow != nullptr)
-    return {units.si_flow->name, units.si_flow->si_per_us, UnitSystem::si};
-  const UnitChoice* choice = choice_of(flow_unit_choices, job.flow_units);
-  return {choice == nullptr ? std::string_view() : choice->name, 1, units.system};
+  out.put("</span>");
+  if (!sheet.time.empty()) {
+    out.put(" <span class=\"time\">recorded ");
+    write_html_text(out, sheet.time);
+    out.put("</span>");
+  }
+  out.put("</h2>");
+  start_titled_content(out);
 }
 
 // "Solved for flow: 458.161 GPM", in the row's units.
@@ -244,22 +258,30 @@ void write_solved(TextOut& out, const CaseSheet& sheet) {
 
 }  // namespace
 
+CurveUnits flow_of_row(const CaseUnits& units) {
+  if (units.system == UnitSystem::si && units.si_flow != nullptr)
+    return {units.si_flow->name, units.si_flow->si_per_us, UnitSystem::si};
+  const UnitChoice* choice = choice_of(flow_unit_choices, job.flow_units);
+  return {choice == nullptr ? std::string_view() : choice->name, 1, units.system};
+}
+
 void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePictures& pictures) {
   const Utf8Text project(job.project_id);
   const Utf8Text pipeline(job.pipeline_id);
   const Utf8Text fluid(job.fluid_id);
-  write_heading(out, sheet, {project.view(), pipeline.view(), fluid.view()});
+  start_case(out, sheet, {project.view(), pipeline.view(), fluid.view()});
   const UnitSystem system = sheet.units.system;
   if (!sheet.solved_for.empty()) write_solved(out, sheet);
   const PassOutcome outcome = outcome_of(job, system);
+  write_status(out, outcome);
   out.put("<div class=\"tables\"><div>");
-  write_used_inputs(out, sheet);
+  write_design_basis(out, sheet);
+  write_fittings(out, sheet);
   out.put("</div><div>");
-  write_check_paragraph(out, outcome);
   write_results(out, outcome, system);
-  write_verdicts(out, outcome, system);
+  write_check_list(out, {outcome.pass, outcome.figures, outcome.checks}, system);
   out.put("</div></div><div class=\"pictures\"><figure>");
-  write_curve_picture(out, pictures.curve, curve_units(sheet.units));
+  write_curve_picture(out, pictures.curve, flow_of_row(sheet.units));
   out.put("<figcaption>System curve</figcaption></figure><figure>");
   write_size_chart(out, pictures.sizes, pictures.limits, job.nominal_pipe_size_in, system);
   out.put("<figcaption>Size chart</figcaption></figure>");
@@ -268,17 +290,26 @@ void write_computed_case(TextOut& out, const CaseSheet& sheet, const CasePicture
     write_cost_chart(out, pictures.sizes, system);
     out.put("<figcaption>Cost chart</figcaption></figure>");
   }
-  out.put("</div></section>\n");
+  out.put("</div>");
+  end_titled_section(out);
 }
 
 void write_refused_case(TextOut& out, const CaseSheet& sheet, std::string_view reason) {
   const auto given = [&](std::string_view name) {
-    return sheet.cells[static_cast<std::size_t>(input_column_named(name) - input_columns().data())];
+    return sheet.cells[index_of(*input_column_named(name))];
   };
-  write_heading(out, sheet, {given("project"), given("pipeline"), given("fluid")});
+  start_case(out, sheet, {given("project"), given("pipeline"), given("fluid")});
   out.put("<p class=\"check refused\">Refused: ");
   write_html_text(out, reason);
   out.put("</p>");
-  write_given_inputs(out, sheet);
-  out.put("</section>\n");
+  start_table(out, "inputs", "Inputs as given", "<th>input</th><th>value</th><th>unit</th>");
+  for (const InputColumn& column : input_columns()) {
+    if (is_case_only_fitting(column) && is_all_blank(sheet.cells[index_of(column)])) continue;
+    put_label_cell(out, name_of(column.note, sheet.units.system), input_label(column));
+    put_text_cell(out, sheet.cells[index_of(column)]);
+    put_text_cell(out, unit_shown(column, sheet.units.system));
+    out.put("</tr>");
+  }
+  end_table(out);
+  end_titled_section(out);
 }

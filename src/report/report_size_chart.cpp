@@ -13,10 +13,20 @@
 
 namespace {
 
-constexpr PlotBox plot_box = size_plot_box;
+// Two panels over one size axis, the loss above the velocity; the right margin holds the limits'
+// labels, the row above the panels the case's own size and the gap between them the smallest
+// size that meets the limits, so that no two labels can meet.
+constexpr double chart_height_px = 320;
+constexpr PlotBox loss_box = {size_axis_left_px, 34, size_axis_right_px, 144};
+constexpr PlotBox velocity_box = {size_axis_left_px, 160, size_axis_right_px, 270};
+constexpr PlotBox plot_box = {loss_box.left, loss_box.top, loss_box.right, velocity_box.bottom};
+constexpr double own_size_label_y = 27;
+constexpr double smallest_label_y = 154;
+constexpr double legend_y = 10;
 constexpr double loss_mark_radius_px = 2.5;
 constexpr double velocity_mark_half_px = 2.2;
-constexpr double size_label_drop_px = 9;
+constexpr double size_label_drop_px = 5;
+constexpr double size_label_half_height_px = 2.5;
 constexpr double label_gap_px = 3;
 
 double nominal_size_given(const CellsByColumn& cells) {
@@ -91,35 +101,40 @@ ChartUnits chart_units_in(UnitSystem system) {
                                             "velocity-fps"}};
 }
 
+// Its label in the right margin, level with the line.
 void limit_line(SvgPicture& picture, const Axis& axis, double limit, std::string_view css_class,
-                const std::string& label, bool label_right) {
+                const std::string& label) {
   // A limit beyond the plotted figures, or none, has no line.
   if (!(limit >= axis.low && limit <= axis.high)) return;
   const double y = axis.position(limit);
   picture.line({plot_box.left, y}, {plot_box.right, y}, css_class);
-  picture.text({label_right ? plot_box.right - label_gap_px : plot_box.left + label_gap_px,
-                y - label_gap_px},
-               label_right ? TextAnchor::end : TextAnchor::start, "limit-label", label);
+  picture.text({plot_box.right + label_gap_px, y + size_label_half_height_px}, TextAnchor::start,
+               "limit-label", label);
 }
 
+// Through both panels, its label on the side of the line toward the middle of the plot.
 void size_line(SvgPicture& picture, double x, std::string_view css_class, std::string_view label,
                double label_y) {
   picture.line({x, plot_box.top}, {x, plot_box.bottom}, css_class);
-  picture.text({x + label_gap_px, label_y}, TextAnchor::start, "size-label", label);
+  const bool on_the_left = x > (plot_box.left + plot_box.right) / 2;
+  picture.text({on_the_left ? x - label_gap_px : x + label_gap_px, label_y},
+               on_the_left ? TextAnchor::end : TextAnchor::start, "size-label", label);
 }
 
 }  // namespace
 
 double size_chart_x(const SizeChart& chart, int index) {
-  const double step = (plot_box.right - plot_box.left) / chart.count;
-  return plot_box.left + (index + 0.5) * step;
+  const double step = (size_axis_right_px - size_axis_left_px) / chart.count;
+  return size_axis_left_px + (index + 0.5) * step;
 }
 
-void write_size_ticks(SvgPicture& picture, const SizeChart& chart, UnitSystem system) {
+void write_size_ticks(SvgPicture& picture, const SizeChart& chart, double axis_y,
+                      UnitSystem system) {
   for (int i = 0; i < chart.count; ++i)
     picture.text(
-        {size_chart_x(chart, i), plot_box.bottom + size_label_drop_px}, TextAnchor::end, "tick",
-        size_text(in_system(Quantity::nominal_size, chart.sizes[i].nominal_size_in, system)), -45);
+        {size_chart_x(chart, i) + size_label_half_height_px, axis_y + size_label_drop_px},
+        TextAnchor::end, "tick",
+        size_text(in_system(Quantity::nominal_size, chart.sizes[i].nominal_size_in, system)), -90);
 }
 
 void SizeChartAnswers::end_case(TextOut&) {
@@ -181,39 +196,48 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
   };
   const double max_loss = in_units(Quantity::loss_per_length, limits.max_loss_per_100_ft_psi);
   const double max_velocity = in_units(Quantity::velocity, limits.max_velocity_fps);
-  SvgPicture picture(out, "size-chart", "size chart");
-  const Axis loss_axis = figure_axis(chart, loss_shown, max_loss, plot_box.top, plot_box.bottom);
+  const std::string_view velocity_title =
+      chart.compressible ? units.outlet_velocity_title : units.velocity_title;
+  SvgPicture picture(out, "size-chart", "Size chart",
+                     units.loss_title + " above and " + std::string(velocity_title) +
+                         " below, at every nominal size of the schedule, with the limits, the "
+                         "case's own size and the smallest size that meets the limits",
+                     chart_height_px);
+  const Axis loss_axis = figure_axis(chart, loss_shown, max_loss, loss_box.top, loss_box.bottom);
   const Axis velocity_axis =
-      figure_axis(chart, velocity_shown, max_velocity, plot_box.top, plot_box.bottom);
-  picture.grid(plot_box, loss_axis, false);
-  picture.line({plot_box.left, plot_box.bottom}, {plot_box.right, plot_box.bottom}, "axis");
-  picture.y_axis(plot_box, loss_axis, units.loss_title, false);
-  picture.y_axis(plot_box, velocity_axis,
-                 chart.compressible ? units.outlet_velocity_title : units.velocity_title, true);
-  picture.text({(plot_box.left + plot_box.right) / 2, SvgPicture::height_px - 6},
-               TextAnchor::middle, "title", units.size_title);
+      figure_axis(chart, velocity_shown, max_velocity, velocity_box.top, velocity_box.bottom);
+  picture.grid(loss_box, loss_axis, false);
+  picture.grid(velocity_box, velocity_axis, false);
+  picture.line({loss_box.left, loss_box.bottom}, {loss_box.right, loss_box.bottom}, "axis");
+  picture.line({velocity_box.left, velocity_box.bottom}, {velocity_box.right, velocity_box.bottom},
+               "axis");
+  picture.y_axis(loss_box, loss_axis, units.loss_title, false);
+  picture.y_axis(velocity_box, velocity_axis, velocity_title, false);
+  picture.text({(plot_box.left + plot_box.right) / 2, chart_height_px - 6}, TextAnchor::middle,
+               "title", units.size_title);
 
   char number[32];
-  const auto labelled = [&](std::string_view label, double value, std::string_view unit) {
+  const auto labelled = [&](double value, std::string_view unit) {
     TextOut text(number);
     write_display_number(text, value);
-    return std::string(label) + ' ' + std::string(text.text()) + ' ' + std::string(unit);
+    return "limit " + std::string(text.text()) + ' ' + std::string(unit);
   };
-  limit_line(picture, loss_axis, max_loss, "limit-loss",
-             labelled("loss limit", max_loss, units.loss_unit), false);
+  limit_line(picture, loss_axis, max_loss, "limit-loss", labelled(max_loss, units.loss_unit));
   limit_line(picture, velocity_axis, max_velocity, "limit-velocity",
-             labelled("velocity limit", max_velocity, units.velocity_unit), true);
+             labelled(max_velocity, units.velocity_unit));
 
   std::array<PlotPoint, most_pipe_sizes> losses{};
   std::array<PlotPoint, most_pipe_sizes> velocities{};
   std::size_t loss_count = 0;
   std::size_t velocity_count = 0;
-  write_size_ticks(picture, chart, system);
+  write_size_ticks(picture, chart, plot_box.bottom, system);
   for (int i = 0; i < chart.count; ++i) {
     const SizedPipe& size = chart.sizes[i];
     const double x = size_chart_x(chart, i);
-    if (size.nominal_size_in == own_size_in) size_line(picture, x, "own-size", "this case", 30);
-    if (size.smallest_meeting) size_line(picture, x, "smallest", "smallest meeting", 40);
+    if (size.nominal_size_in == own_size_in)
+      size_line(picture, x, "own-size", "this case", own_size_label_y);
+    if (size.smallest_meeting)
+      size_line(picture, x, "smallest", "smallest meeting", smallest_label_y);
     double value = 0;
     if (loss_shown(size, value)) losses[loss_count++] = {x, loss_axis.position(value)};
     if (velocity_shown(size, value))
@@ -242,14 +266,18 @@ void write_size_chart(TextOut& out, const SizeChart& chart, const SizeOptions& l
     if (velocity_shown(size, value))
       picture.square({x, velocity_axis.position(value)}, velocity_mark_half_px, "velocity");
     if (!size.computed)
-      picture.text({x, plot_box.bottom - label_gap_px}, TextAnchor::middle, "refused-size", "x");
+      picture.text({x, loss_box.bottom - label_gap_px}, TextAnchor::middle, "refused-size", "x");
     picture.end_group();
   }
   // The legend, above the plot.
-  picture.circle({plot_box.left + 6, 10}, loss_mark_radius_px, "loss");
-  picture.text({plot_box.left + 12, 13}, TextAnchor::start, "tick", units.loss_legend);
-  picture.square({plot_box.left + 86, 10}, velocity_mark_half_px, "velocity");
-  picture.text({plot_box.left + 92, 13}, TextAnchor::start, "tick", "velocity");
-  picture.text({plot_box.right, 13}, TextAnchor::end, "tick", "filled: meets the limits");
+  constexpr double baseline_drop_px = 3;
+  picture.circle({plot_box.left + 6, legend_y}, loss_mark_radius_px, "loss");
+  picture.text({plot_box.left + 12, legend_y + baseline_drop_px}, TextAnchor::start, "tick",
+               units.loss_legend);
+  picture.square({plot_box.left + 86, legend_y}, velocity_mark_half_px, "velocity");
+  picture.text({plot_box.left + 92, legend_y + baseline_drop_px}, TextAnchor::start, "tick",
+               "velocity");
+  picture.text({plot_box.right, legend_y + baseline_drop_px}, TextAnchor::end, "tick",
+               "filled: meets the limits");
   picture.finish();
 }

@@ -49,11 +49,14 @@ class SizeChartAnswers final : public SizeWriter {
   LeastCost least_cost_;
 };
 
-// The plot area the size chart and the cost chart share, and the place of a size along it.
-inline constexpr PlotBox size_plot_box = {48, 22, 316, 186};
+// The size axis the size chart and the cost chart share, and the place of a size along it.
+inline constexpr double size_axis_left_px = 52;
+inline constexpr double size_axis_right_px = 296;
 double size_chart_x(const SizeChart& chart, int index);
-// The sizes under the plot, turned, in the units of the system: DN under SI.
-void write_size_ticks(SvgPicture& picture, const SizeChart& chart, UnitSystem system);
+// The sizes under a plot whose bottom is at axis_y, turned, in the units of the system: DN under
+// SI.
+void write_size_ticks(SvgPicture& picture, const SizeChart& chart, double axis_y,
+                      UnitSystem system);
 
 // own_size_in: the case's own nominal size, marked where it is one of the chart's. The figures,
 // the limits and the sizes are shown in the units of the system: DN under SI.

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "formats/command_options.h"
+#include "model/standard_pipes.h"
 #include "sizing/economic_options.h"
 #include "sizing/limit_options.h"
 #include "sizing/size_columns.h"
@@ -18,13 +21,37 @@ constexpr LimitTexts limit_texts = {"The largest velocity a size may have",
                                     "The largest loss per 100 ft a size may have",
                                     "The largest loss per 100 m a size may have (--units si)"};
 
-// A schedule is a whole number, as the piping screen takes it.
-std::string schedule_number(const std::string& text) {
+// A schedule is a whole number, as the piping screen takes it, or a name of the standards in any
+// case, as the case column takes it.
+std::optional<std::int16_t> schedule_number(const std::string& text) {
   int value = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error == std::errc() && stop == end && value >= 1 && value <= 32767) return {};
-  return "a whole number from 1 to 32767, not " + text;
+  if (error == std::errc() && stop == end && value >= 1 && value <= 32767)
+    return static_cast<std::int16_t>(value);
+  return std::nullopt;
+}
+
+std::optional<int> schedule_only_named(const std::string& text) {
+  const std::optional<int> schedule = pipe_schedule_named(text);
+  if (schedule && pipe_schedules[static_cast<std::size_t>(*schedule)].number == 0) return schedule;
+  return std::nullopt;
+}
+
+std::string schedule_check(const std::string& text) {
+  if (schedule_number(text) || schedule_only_named(text)) return {};
+  return "a whole number from 1 to 32767 or STD, XS, XXS, 5S, 10S, 40S or 80S, not " +
+         (text.empty() ? std::string("an empty value") : text);
+}
+
+void take_schedule(const std::string& text, SizeOptions& options) {
+  if (const std::optional<std::int16_t> number = schedule_number(text)) {
+    options.schedule = *number;
+    options.named_schedule = -1;
+  } else {
+    options.schedule = 0;
+    options.named_schedule = *schedule_only_named(text);
+  }
 }
 
 }  // namespace
@@ -33,10 +60,12 @@ void add_size_options(CLI::App& size, SizeOptions& options) {
   choice_option<SizeFormat>(
       size, "--format", options.format, formats,
       "Output as a table, CSV or JSON Lines (default table on a terminal, else csv)");
-  size.add_option("--schedule", options.schedule,
-                  "The schedule of the sizes (default the case's schedule, else 40)")
-      ->type_name("N")
-      ->check(schedule_number);
+  size.add_option("--schedule",
+                  "The schedule of the sizes, by number or name (default the case's schedule, "
+                  "else 40)")
+      ->type_name("N|NAME")
+      ->check(schedule_check)
+      ->each([&options](const std::string& text) { take_schedule(text, options); });
   add_limit_options(size, limit_texts);
   add_units_option(size, options.units,
                    "Columns and limits in US customary or SI units (default us)");

@@ -38,10 +38,11 @@ struct EconomicOptions {
 
 struct SizeOptions {
   SizeFormat format = SizeFormat::csv;
-  std::int16_t schedule = 0;           // 0: each case's own schedule, or 40
+  std::int16_t schedule = 0;           // 0: a named one, else each case's own schedule, or 40
   double max_velocity_fps = 0;         // 0: no limit
   double max_loss_per_100_ft_psi = 0;  // 0: no limit
   UnitSystem units = UnitSystem::us;   // of the case file's columns and of the output
   CalculationMethods methods = {};     // of the passes, but where a case names its own
   EconomicOptions economics = {};
+  int named_schedule = -1;  // a named schedule's place in pipe_schedules; -1 none
 };

@@ -82,15 +82,19 @@ class SizeAnswers final : public CaseAnswers {
   }
 
  private:
+  // --schedule, else the case's schedule, else 40; either may be a named one.
   SizedSchedule schedule_of_case() const {
-    if (options_.schedule == 0 && job.pipe_schedule == 0 && job.standard_schedule >= 0) {
-      const auto index = static_cast<std::size_t>(job.standard_schedule);
-      return {0, pipe_schedules[index].name, job.standard_schedule};
-    }
+    if (options_.named_schedule >= 0) return named_schedule(options_.named_schedule);
+    if (options_.schedule == 0 && job.pipe_schedule == 0 && job.standard_schedule >= 0)
+      return named_schedule(job.standard_schedule);
     const std::int16_t number = options_.schedule != 0   ? options_.schedule
                                 : job.pipe_schedule != 0 ? job.pipe_schedule
                                                          : default_schedule;
     return {number, {}, pipe_schedule_numbered(number)};
+  }
+
+  static SizedSchedule named_schedule(int schedule) {
+    return {0, pipe_schedules[static_cast<std::size_t>(schedule)].name, schedule};
   }
 
   // Returns the refusal of the whole case, which is the first size's unless its results alone

@@ -18,12 +18,15 @@ const std::string columns =
     "project,pipeline,nominal_size_in,length_ft,gate_valves,standard_elbows,fluid_type,"
     "pressure_psia,density_lb_ft3,flow,flow_units,elevation_change_ft";
 // Water with a lift of 30 ft; air that loses 16 % of its inlet pressure, a caution; a size the
-// pipe table lacks.
-const std::vector<std::string> pipelines = {"WATER 2 IN", "AIR 2.5 IN", "NO SUCH PIPE"};
+// pipe table lacks; saturated steam with valves and elbows.
+const std::vector<std::string> pipelines = {"WATER 2 IN", "AIR 2.5 IN", "NO SUCH PIPE",
+                                            "STEAM 4 IN"};
 const std::string cases = columns + "\n" +
                           "UNIT 7,WATER 2 IN,2,1000,2,4,liquid,,,100,GPM,30\n"
                           "UNIT 7,AIR 2.5 IN,2.5,400,,,gas,60,0.3,700,SCFM,\n"
-                          "UNIT 7,NO SUCH PIPE,3.3,400,,,gas,60,0.3,700,SCFM,\n";
+                          "UNIT 7,NO SUCH PIPE,3.3,400,,,gas,60,0.3,700,SCFM,\n"
+                          "UNIT 7,STEAM 4 IN,4,300,2,4,steam,150,,5000,LB/HR,\n";
+constexpr std::size_t refused_case = 2;
 
 bool installed(const std::string& program) {
   return run_process({"sh", "-c", "command -v " + program}).exit_status == 0;
@@ -60,12 +63,12 @@ class ReportBrowser : public ::testing::Test {
   std::string sheet;
 };
 
-TEST_F(ReportBrowser, TheDomHasThreeSectionsACurveThatFollowsTheHeadsAndAMarkPerSize) {
+TEST_F(ReportBrowser, TheDomHasASectionPerCaseACurveThatFollowsTheHeadsAndAMarkPerSize) {
   const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + sheet}));
   ASSERT_EQ(dom.exit_status, 0) << dom.err;
   const std::vector<std::string> sections = sections_of(dom.out);
-  ASSERT_EQ(sections.size(), 3u) << dom.out.substr(0, 2000);
-  for (std::size_t i = 0; i < 3; ++i)
+  ASSERT_EQ(sections.size(), pipelines.size()) << dom.out.substr(0, 2000);
+  for (std::size_t i = 0; i < pipelines.size(); ++i)
     EXPECT_NE(sections[i].find(pipelines[i]), std::string::npos) << i;
   const std::vector<PicturePoint> points = curve_points(sections[0]);
   ASSERT_EQ(points.size(), 31u);
@@ -83,7 +86,7 @@ TEST_F(ReportBrowser, TheDomHasThreeSectionsACurveThatFollowsTheHeadsAndAMarkPer
     heads.push_back(std::stod(row.at("total_head_ft")));
   }
   expect_points_follow(points, flows, heads);
-  EXPECT_EQ(sections[2].find("<svg"), std::string::npos) << "no pictures for a refusal";
+  EXPECT_EQ(sections[refused_case].find("<svg"), std::string::npos) << "no pictures for a refusal";
 
   // One mark of the size chart for each size that `kalvor size` computes for the case.
   for (std::size_t i = 0; i < 2; ++i) {
@@ -100,26 +103,147 @@ TEST_F(ReportBrowser, TheDomHasThreeSectionsACurveThatFollowsTheHeadsAndAMarkPer
   }
 }
 
-TEST_F(ReportBrowser, AScreenshotAndAPdfWithEachCaseOnItsOwnPage) {
-  if (!installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+TEST_F(ReportBrowser, AScreenshotOfTheSheet) {
   const std::string png = dir.path("sheet.png");
   const ProcessResult shot = run_process(
       chromium(dir, {"--window-size=1000,1400", "--screenshot=" + png, "file://" + sheet}));
   ASSERT_EQ(shot.exit_status, 0) << shot.err;
   EXPECT_TRUE(dir.read("sheet.png").starts_with("\x89PNG\r\n")) << shot.err;
+}
 
-  const std::string pdf = dir.path("sheet.pdf");
-  const ProcessResult print = run_process(
-      chromium(dir, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + sheet}));
-  ASSERT_EQ(print.exit_status, 0) << print.err;
-  for (std::size_t page = 1; page <= pipelines.size(); ++page) {
-    const std::string number = std::to_string(page);
-    const ProcessResult text = run_process({"pdftotext", "-f", number, "-l", number, pdf, "-"});
-    ASSERT_EQ(text.exit_status, 0) << text.err;
-    for (std::size_t i = 0; i < pipelines.size(); ++i)
-      EXPECT_EQ(text.out.find(pipelines[i]) != std::string::npos, i + 1 == page)
-          << pipelines[i] << " on page " << page;
+// The pages of a PDF as pdftotext reads them, split at its form feeds.
+std::vector<std::string> pages_of(const std::string& text) {
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t feed = text.find('\f'); feed != std::string::npos;
+       feed = text.find('\f', start)) {
+    pages.push_back(text.substr(start, feed - start));
+    start = feed + 1;
   }
+  return pages;
+}
+
+std::string heading_of(std::size_t case_index) {
+  return "Case " + std::to_string(case_index + 1) + ": " + pipelines[case_index];
+}
+
+// On each paper the front page comes first and the method last; every page between holds one
+// case's heading and no other's, a case takes at most two pages and they hold all of its tables
+// and pictures, and the page margin numbers every page of the whole.
+TEST_F(ReportBrowser, EachCaseTakesAtMostTwoPagesOfItsOwnOnLetterAndA4) {
+  if (!installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const std::string paper : {"letter", "a4"}) {
+    SCOPED_TRACE(paper);
+    const ProcessResult report =
+        run_process({KALVOR_BINARY, "report", "--paper", paper, "--title", "Unit 7 lines",
+                     "--document", "CALC-7", dir.path("cases.csv")});
+    const std::string html = dir.write("sheet-" + paper + ".html", report.out);
+    const std::string pdf = dir.path("sheet-" + paper + ".pdf");
+    const ProcessResult print = run_process(
+        chromium(dir, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + html}));
+    ASSERT_EQ(print.exit_status, 0) << print.err;
+    const ProcessResult text = run_process({"pdftotext", "-layout", pdf, "-"});
+    ASSERT_EQ(text.exit_status, 0) << text.err;
+    const std::vector<std::string> pages = pages_of(text.out);
+    ASSERT_GE(pages.size(), pipelines.size() + 2);
+    EXPECT_NE(pages.front().find("Unit 7 lines"), std::string::npos);
+    for (const std::string& pipeline : pipelines)
+      EXPECT_NE(pages.front().find(pipeline), std::string::npos)
+          << "the summary lists " << pipeline;
+    EXPECT_NE(pages.back().find("Method"), std::string::npos);
+    std::vector<std::string> text_of_case(pipelines.size());
+    std::vector<int> pages_of_case(pipelines.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      const std::string& on_page = pages[page];
+      EXPECT_NE(
+          on_page.find("Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size())),
+          std::string::npos)
+          << page;
+      EXPECT_NE(on_page.find("CALC-7"), std::string::npos) << page;
+      if (page == 0 || on_page.find("Method") != std::string::npos) continue;
+      int headings = 0;
+      for (std::size_t i = 0; i < pipelines.size(); ++i) {
+        if (on_page.find(heading_of(i)) == std::string::npos) continue;
+        ++headings;
+        ++pages_of_case[i];
+        text_of_case[i] += on_page;
+      }
+      EXPECT_EQ(headings, 1) << "page " << page + 1 << ":\n" << on_page;
+    }
+    for (std::size_t i = 0; i < pipelines.size(); ++i) {
+      SCOPED_TRACE(pipelines[i]);
+      EXPECT_GE(pages_of_case[i], 1);
+      EXPECT_LE(pages_of_case[i], 2);
+      const std::vector<std::string> parts =
+          i == refused_case
+              ? std::vector<std::string>{"Refused", "Inputs as given"}
+              : std::vector<std::string>{"Design basis", "Fittings",     "Results",
+                                         "Checks",       "System curve", "Size chart"};
+      for (const std::string& part : parts)
+        EXPECT_NE(text_of_case[i].find(part), std::string::npos) << part;
+    }
+  }
+}
+
+// Measures every text of every picture as the browser lays it out: its box (getBBox) turned by
+// its transform into the picture's view box, and for each pair of texts whether some axis of their
+// boxes parts them by 2 px (the separating axis test of two rectangles). A limit's label must
+// start right of its line's end, in the margin. The script goes into a copy: the sheet has none.
+const std::string measuring_script = R"(<script>
+const found = [];
+// In the view box's pixels: the text's own frame to the screen, and back into the picture's.
+const corners = (t) => {
+  const b = t.getBBox();
+  const m = t.ownerSVGElement.getScreenCTM().inverse().multiply(t.getScreenCTM());
+  return [[b.x, b.y], [b.x + b.width, b.y], [b.x + b.width, b.y + b.height], [b.x, b.y + b.height]]
+      .map(([x, y]) => [m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f]);
+};
+const parted = (p, q) => {
+  for (const box of [p, q])
+    for (let i = 0; i < 2; ++i) {
+      const ax = box[i + 1][0] - box[i][0], ay = box[i + 1][1] - box[i][1];
+      const length = Math.hypot(ax, ay) || 1;
+      const along = (c) => (c[0] * ax + c[1] * ay) / length;
+      const a = p.map(along), b = q.map(along);
+      if (Math.min(...b) - Math.max(...a) >= 2 || Math.min(...a) - Math.max(...b) >= 2) return true;
+    }
+  return false;
+};
+document.querySelectorAll('svg').forEach((svg, n) => {
+  const texts = [...svg.querySelectorAll('text')];
+  const boxes = texts.map(corners);
+  for (let i = 0; i < texts.length; ++i)
+    for (let j = i + 1; j < texts.length; ++j)
+      if (!parted(boxes[i], boxes[j]))
+        found.push('picture ' + n + ': "' + texts[i].textContent + '" and "' + texts[j].textContent + '"');
+  const ends = [...svg.querySelectorAll('line[class^="limit-"]')].map((l) => +l.getAttribute('x2'));
+  svg.querySelectorAll('.limit-label').forEach((t) => {
+    const left = Math.min(...corners(t).map((c) => c[0]));
+    if (ends.length === 0 || left < Math.max(...ends))
+      found.push('picture ' + n + ': limit label "' + t.textContent + '" in the plot');
+  });
+});
+const out = document.createElement('pre');
+out.id = 'measured';
+out.textContent = 'measured ' + document.querySelectorAll('svg').length + '\n' + found.join('\n');
+document.body.appendChild(out);
+</script>)";
+
+TEST_F(ReportBrowser, NoTextOfAPictureOverlapsAnotherAndLimitLabelsStandInTheMargin) {
+  // Limits that cross both panels of the size charts, so that their labels are drawn.
+  const ProcessResult limited = run_process({KALVOR_BINARY, "report", "--max-velocity", "10",
+                                             "--max-loss-per-100ft", "4", dir.path("cases.csv")});
+  std::string html = limited.out;
+  const std::size_t end = html.rfind("</body>");
+  ASSERT_NE(end, std::string::npos);
+  html.insert(end, measuring_script);
+  const std::string measured = dir.write("measured.html", html);
+  const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
+  ASSERT_EQ(dom.exit_status, 0) << dom.err;
+  const std::string found = between(dom.out, "<pre id=\"measured\">", "</pre>");
+  // Two pictures for each computed case.
+  EXPECT_EQ(found, "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
+  EXPECT_NE(html.find("class=\"limit-label\""), std::string::npos);
 }
 
 TEST_F(ReportBrowser, TidyFindsNoError) {

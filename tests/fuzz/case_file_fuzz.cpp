@@ -1,6 +1,7 @@
 // Any bytes as a case file, given to each command's writer in both unit systems: batch as CSV and
 // as JSON Lines, size as a table, CSV and JSON Lines, plain and economic, report, plain and
-// economic, line as a table, CSV and JSON Lines, and solve as CSV. Every output must be UTF-8 with
+// economic, line as a table, CSV and JSON Lines and at its operating point as CSV, and solve as
+// CSV. Every output must be UTF-8 with
 // no control character but the line feed, every JSON line must parse, every case row must have its
 // answer, a run that stops must say why, and no picture may hold a number that is not finite.
 // Sanitizer reports and slow inputs are libFuzzer's to catch.
@@ -256,13 +257,16 @@ void check_report(std::string_view input, UnitSystem system, bool economic, std:
 
 // Line: a row for each segment and a total for each line, under a CSV header; or in the table a
 // heading for each line.
-void check_line(std::string_view input, UnitSystem system, LineFormat format) {
+void check_line(std::string_view input, UnitSystem system, LineFormat format,
+                bool operating_point = false) {
   const char* const formats[] = {"table ", "csv ", "jsonl "};
   const std::string command = std::string("line ") + formats[static_cast<int>(format)] +
-                              (system == UnitSystem::si ? "si" : "us");
+                              (system == UnitSystem::si ? "si" : "us") +
+                              (operating_point ? " --operating-point" : "");
   LineOptions options;
   options.format = format;
   options.units = system;
+  options.operating_point = operating_point;
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_line(in, "cases.csv", out, errors, options);
   });
@@ -321,6 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const LineFormat format : {LineFormat::table, LineFormat::csv, LineFormat::jsonl})
       check_line(input, system, format);
+    check_line(input, system, LineFormat::csv, true);
     check_solve(input, system);
   }
   return 0;

@@ -29,15 +29,22 @@ std::vector<std::string> sections_of(const std::string& html) {
 }
 
 std::string table_value(const std::string& section, const std::string& column) {
-  const std::string row = between(section, "<td><code>" + column + "</code></td>", "</tr>");
+  const std::string whole = between(section, "<tr data-column=\"" + column + "\">", "</tr>");
+  const std::size_t label_end = whole.find("</th>");
+  const std::string row = label_end == std::string::npos ? "" : whole.substr(label_end + 5);
   EXPECT_FALSE(row.empty()) << column;
   if (row.starts_with("<td class=\"num\"")) return between(row, "data-value=\"", "\"");
   if (row.starts_with("<td class=\"none\">")) return "";
   return between(row, "<td>", "</td>");
 }
 
+std::string mark_of(const std::string& section, const std::string& column) {
+  const std::string row = between(section, "<tr data-column=\"" + column + "\">", "</tr>");
+  return between(row, "<span class=\"mark", "</span>");
+}
+
 bool lists_row(const std::string& section, const std::string& column) {
-  return section.find("<td><code>" + column + "</code></td>") != std::string::npos;
+  return section.find("<tr data-column=\"" + column + "\">") != std::string::npos;
 }
 
 std::vector<PicturePoint> curve_points(const std::string& section) {

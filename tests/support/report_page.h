@@ -16,6 +16,9 @@ std::string table_value(const std::string& section, const std::string& column);
 // Whether a section's table has a row of the column.
 bool lists_row(const std::string& section, const std::string& column);
 
+// The mark of an input's row, from after "<span class=\"mark" to its end; empty for none.
+std::string mark_of(const std::string& section, const std::string& column);
+
 struct PicturePoint {
   double x;
   double y;

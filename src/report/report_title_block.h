@@ -1,0 +1,40 @@
+#pragma once
+// The title block that heads every page of a calculation sheet: the project, for a case's pages
+// its pipeline and fluid, the document's number, revision and date, and who prepared, checked and
+// approved it; a field left empty is a blank line to sign on.
+#include <string>
+#include <string_view>
+
+#include "formats/text_out.h"
+
+struct TitleFields {
+  std::string document;
+  std::string revision;
+  std::string date;  // empty: the record row's time, else the day of the run
+  std::string prepared_by;
+  std::string checked_by;
+  std::string approved_by;
+};
+
+// The day a sheet is dated without a date given, YYYY-MM-DD in UTC: that of SOURCE_DATE_EPOCH
+// when it holds a number of seconds, so that a sheet made again is the same, else today.
+std::string day_of_the_run();
+
+struct TitleBlock {
+  std::string_view project;
+  std::string_view pipeline;  // with the fluid, only on a case's pages
+  std::string_view fluid;
+  bool of_a_case;
+  const TitleFields& fields;
+  std::string_view date;
+};
+
+void write_title_block(TextOut& out, const TitleBlock& block);
+
+// A section under a table head that the browser repeats at the top of every page the section
+// takes: the title block, then what the caller writes as the heading. start_titled_content ends
+// the head; the section's content is the table's one cell.
+void start_titled_section(TextOut& out, std::string_view css_class, std::string_view id,
+                          const TitleBlock& block);
+void start_titled_content(TextOut& out);
+void end_titled_section(TextOut& out);
