@@ -153,8 +153,8 @@ TEST(PumpLine, EachRefusalSaysWhy) {
       {"a gas", gas, {}, "SEGMENT 1: A PUMP NEEDS A LIQUID"},
       {"beyond the curve", pump_line("0:100;150:20"), {}, "FLOW 200 IS BEYOND THE PUMP CURVE"},
       {"cannot reach", pump_line("200:100", "100"), operating_point(),
-       "THE PUMP CANNOT REACH 100 PSIA: SHUTOFF HEAD 133.33333333333334 FT IS BELOW THE "
-       "214.7041847041847 FT THE LINE NEEDS AT NO FLOW"},
+       "THE PUMP CANNOT REACH 100 PSIA: SHUTOFF HEAD 133.3 FT IS BELOW THE 214.7 FT THE LINE "
+       "NEEDS AT NO FLOW"},
       {"no crossing", pump_line("0:140;50:135", "25"), operating_point(),
        "NO OPERATING POINT WITHIN THE PUMP CURVE"},
       {"no destination", pump_line("200:100", ""), operating_point(),

@@ -13,8 +13,10 @@
 
 namespace {
 
-BatchOutcome run_solve_on(const std::string& csv, SolveFor quantity, double target_psia) {
+BatchOutcome run_solve_on(const std::string& csv, SolveFor quantity, double target_psia,
+                          UnitSystem units = UnitSystem::us) {
   SolveOptions options;
+  options.line.units = units;
   options.line.friction = FrictionMethod::colebrook;
   options.quantity = quantity;
   options.outlet_pressure_psia = target_psia;
@@ -133,16 +135,21 @@ TEST(Solve, TargetsNoFlowOrPressureReachesAreRefusedWithTheReason) {
     SolveFor quantity;
     double target;
     const char* message;
+    UnitSystem units = UnitSystem::us;
   } cases[] = {
       {gas_case("100"), SolveFor::flow, 200, "THE LINE CANNOT DELIVER 200 PSIA FROM 100 PSIA"},
       {gas_case("100"), SolveFor::flow, 1, "CHOKED BEFORE REACHING 1 PSIA"},
       {gas_case("100"), SolveFor::inlet_pressure, 1, "CHOKED BEFORE REACHING 1 PSIA"},
       {liquid_line("150000"), SolveFor::inlet_pressure, 20000,
        "THE LINE CANNOT DELIVER 20000 PSIA FROM 10000 PSIA"},
+      // In kPa at one decimal, trailing zeros dropped: 200 psia is 1378.95 kPa, 100 psia 689.48.
+      {"nominal_size_dn,length_m,fluid_type,pressure_kpa,specific_gravity,flow,flow_units\n"
+       "50,300,gas,689.4757293168361,1,10,kg/h\n",
+       SolveFor::flow, 200, "THE LINE CANNOT DELIVER 1379 KPA FROM 689.5 KPA", UnitSystem::si},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const BatchOutcome run = run_solve_on(c.csv, c.quantity, c.target);
+    const BatchOutcome run = run_solve_on(c.csv, c.quantity, c.target, c.units);
     EXPECT_EQ(run.status, 1);
     const std::vector<OutputRow> rows = rows_of(run.out);
     ASSERT_FALSE(rows.empty());

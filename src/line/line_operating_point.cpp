@@ -1,17 +1,11 @@
 #include "line/line_operating_point.h"
 
-#include "formats/cell_text.h"
 #include "model/npsh.h"
 #include "model/operating_point.h"
 #include "model/quantities.h"
+#include "screens/check_line_text.h"
 
 namespace {
-
-void add_figure(Text& text, Quantity quantity, double us_value, UnitSystem system) {
-  text += CellText(in_system(quantity, us_value, system)).view();
-  text += ' ';
-  text += unit_in_capitals(quantity, system).c_str();
-}
 
 Text needs_text(std::string_view what) {
   Text text("--operating-point NEEDS ");
@@ -24,11 +18,11 @@ Text needs_text(std::string_view what) {
 Text unreachable_text(double destination_psia, double shutoff_ft, double needed_ft,
                       UnitSystem system) {
   Text text("THE PUMP CANNOT REACH ");
-  add_figure(text, Quantity::absolute_pressure, destination_psia, system);
+  text += message_figure(Quantity::absolute_pressure, destination_psia, system).view();
   text += ": SHUTOFF HEAD ";
-  add_figure(text, Quantity::length, shutoff_ft, system);
+  text += message_figure(Quantity::length, shutoff_ft, system).view();
   text += " IS BELOW THE ";
-  add_figure(text, Quantity::length, needed_ft, system);
+  text += message_figure(Quantity::length, needed_ft, system).view();
   text += " THE LINE NEEDS AT NO FLOW";
   return text;
 }

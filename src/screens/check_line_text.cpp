@@ -65,6 +65,14 @@ Text check_figure_text(const CheckFigure& figure, double us_value, UnitSystem sy
   return text;
 }
 
+// A refusal's figure has no row to fit, so its template reaches well beyond any pressure or
+// head, and a figure converted into SI shows no trace of the conversion (900 kPa, not
+// 899.9999999999999).
+Text message_figure(Quantity quantity, double us_value, UnitSystem system) {
+  const CheckFigure figure{nullptr, quantity, "###########.#", true};
+  return check_figure_text(figure, us_value, system);
+}
+
 // Each line formats only its own figures: most passes have no line, and batch and size runs
 // write the text of every pass.
 Text check_line_text(const CheckResults& checks, const JobVariables& pass,

@@ -13,5 +13,7 @@ Text check_line_text(const CheckResults& checks, const JobVariables& pass,
                      const ResultsFigures& figures, UnitSystem system = UnitSystem::us);
 // A figure of a line as the line writes it, with its unit: "85.3 PSIA", "0.0150".
 Text check_figure_text(const CheckFigure& figure, double us_value, UnitSystem system);
+// A figure of a refusal, with one decimal at most and its unit: "133.3 FT", "900 KPA".
+Text message_figure(Quantity quantity, double us_value, UnitSystem system);
 // A pressure as the line writes it, with one decimal and its unit: "85.3 PSIA".
 Text check_line_pressure(double psia, UnitSystem system = UnitSystem::us);

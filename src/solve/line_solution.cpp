@@ -1,9 +1,9 @@
 #include "solve/line_solution.h"
 
-#include "formats/cell_text.h"
 #include "model/bracket_bisection.h"
 #include "model/quantities.h"
 #include "model/unit_choices.h"
+#include "screens/check_line_text.h"
 
 namespace {
 
@@ -31,23 +31,17 @@ class Outlet {
   const SolveOptions& options_;
 };
 
-void add_pressure(Text& text, double psia, UnitSystem system) {
-  text += CellText(in_system(Quantity::absolute_pressure, psia, system)).view();
-  text += ' ';
-  text += unit_in_capitals(Quantity::absolute_pressure, system).c_str();
-}
-
 Text no_answer(const LineMarch& failing, double target_psia, double inlet_psia, UnitSystem system) {
   Text text;
   if (failing.end == LineEnd::choked) {
     text = "CHOKED BEFORE REACHING ";
-    add_pressure(text, target_psia, system);
+    text += message_figure(Quantity::absolute_pressure, target_psia, system).view();
     return text;
   }
   text = "THE LINE CANNOT DELIVER ";
-  add_pressure(text, target_psia, system);
+  text += message_figure(Quantity::absolute_pressure, target_psia, system).view();
   text += " FROM ";
-  add_pressure(text, inlet_psia, system);
+  text += message_figure(Quantity::absolute_pressure, inlet_psia, system).view();
   return text;
 }
 
