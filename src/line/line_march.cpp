@@ -194,14 +194,8 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
   double pump_flow = 0;  // the first segment's flow, in the units its curve is in
   for (int i = 0; i < plan.count; ++i) {
     const CaseRow row{line.cells(i), header};
-    SegmentAnswer answer{.number = i + 1,
-                         .row = row,
-                         .distance_ft = distance_ft,
-                         .pump_head_ft = no_figure,
-                         .npsh_available_ft = no_figure,
-                         .npsh_margin_ratio = no_figure,
-                         .vapour_pressure_psia = no_figure,
-                         .totals = march.totals};
+    SegmentAnswer answer{
+        .number = i + 1, .row = row, .distance_ft = distance_ft, .totals = march.totals};
     if (march.end != LineEnd::delivered) {
       const Text refusal = not_reached_text(march.end, march.last_segment);
       answer.refusal = refusal.view();

@@ -47,11 +47,11 @@ struct SegmentAnswer {
   double density_lb_ft3 = 0;
   double transition_k = 0;
   // The pump's at the segment's inlet; NaN without one, or without a vapour pressure or NPSHr.
-  double pump_head_ft = 0;
-  double npsh_available_ft = 0;
-  double npsh_margin_ratio = 0;
-  double vapour_pressure_psia = 0;       // the one NPSHa was judged on
-  const PassResults* results = nullptr;  // null when refused
+  double pump_head_ft = std::numeric_limits<double>::quiet_NaN();
+  double npsh_available_ft = std::numeric_limits<double>::quiet_NaN();
+  double npsh_margin_ratio = std::numeric_limits<double>::quiet_NaN();
+  double vapour_pressure_psia = std::numeric_limits<double>::quiet_NaN();  // NPSHa's
+  const PassResults* results = nullptr;                                    // null when refused
   std::string_view refusal{};
   const LineTotals& totals;  // with this segment added, when computed
 };

@@ -152,10 +152,6 @@ void LineRows::segment(const SegmentAnswer& answer) {
                               .inlet_pressure_psia = not_a_number,
                               .density_lb_ft3 = not_a_number,
                               .transition_k = not_a_number,
-                              .pump_head_ft = not_a_number,
-                              .npsh_available_ft = not_a_number,
-                              .npsh_margin_ratio = not_a_number,
-                              .vapour_pressure_psia = not_a_number,
                               .totals = answer.totals};
     plan.write_refused(*out_, cells_by_column(answer.row), answer.refusal,
                        line_cells(number, empty, &answer.row, not_a_number));
@@ -184,9 +180,6 @@ void LineRows::total(const LineMarch& march, std::string_view refusal) {
       .density_lb_ft3 = not_a_number,
       .transition_k = not_a_number,
       .pump_head_ft = computed && march.pump_head_ft > 0 ? march.pump_head_ft : not_a_number,
-      .npsh_available_ft = not_a_number,
-      .npsh_margin_ratio = not_a_number,
-      .vapour_pressure_psia = not_a_number,
       .totals = totals};
   const std::span<const CellValue> leading =
       line_cells(total_segment, figures, nullptr,
