@@ -229,21 +229,41 @@ out.textContent = 'measured ' + document.querySelectorAll('svg').length + '\n' +
 document.body.appendChild(out);
 </script>)";
 
+// The measuring script's findings on the sheet: the count of pictures, then each fault.
+std::string measured_faults(const ScratchDir& dir, std::string html) {
+  const std::size_t end = html.rfind("</body>");
+  if (end == std::string::npos) return "no </body>";
+  html.insert(end, measuring_script);
+  const std::string measured = dir.write("measured.html", html);
+  const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
+  if (dom.exit_status != 0) return dom.err;
+  return between(dom.out, "<pre id=\"measured\">", "</pre>");
+}
+
 TEST_F(ReportBrowser, NoTextOfAPictureOverlapsAnotherAndLimitLabelsStandInTheMargin) {
   // Limits that cross both panels of the size charts, so that their labels are drawn.
   const ProcessResult limited = run_process({KALVOR_BINARY, "report", "--max-velocity", "10",
                                              "--max-loss-per-100ft", "4", dir.path("cases.csv")});
-  std::string html = limited.out;
-  const std::size_t end = html.rfind("</body>");
-  ASSERT_NE(end, std::string::npos);
-  html.insert(end, measuring_script);
-  const std::string measured = dir.write("measured.html", html);
-  const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
-  ASSERT_EQ(dom.exit_status, 0) << dom.err;
-  const std::string found = between(dom.out, "<pre id=\"measured\">", "</pre>");
   // Two pictures for each computed case.
-  EXPECT_EQ(found, "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
-  EXPECT_NE(html.find("class=\"limit-label\""), std::string::npos);
+  EXPECT_EQ(measured_faults(dir, limited.out),
+            "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
+  EXPECT_NE(limited.out.find("class=\"limit-label\""), std::string::npos);
+}
+
+// The most sizes a chart has: the 36 of STD, 1/8 to 48 in, their labels as DN too.
+TEST_F(ReportBrowser, TheSizesOfAFullScheduleLeaveTheirLabelsApart) {
+  const std::string crowded = dir.write("crowded.csv",
+                                        "pipeline,nominal_size_in,schedule,length_ft,fluid_type,"
+                                        "flow,flow_units\nMAIN,12,STD,1000,liquid,5000,GPM\n");
+  const std::string crowded_si =
+      dir.write("crowded_si.csv",
+                "pipeline,nominal_size_dn,schedule,length_m,fluid_type,flow,flow_units\n"
+                "MAIN,300,STD,300,liquid,1100,m3/h\n");
+  const ProcessResult us = run_process({KALVOR_BINARY, "report", crowded});
+  const ProcessResult si = run_process({KALVOR_BINARY, "report", "--units", "si", crowded_si});
+  EXPECT_EQ(count_of(us.out, "<g class=\"size-mark"), 36u);
+  EXPECT_EQ(measured_faults(dir, us.out), "measured 2\n");
+  EXPECT_EQ(measured_faults(dir, si.out), "measured 2\n");
 }
 
 TEST_F(ReportBrowser, TidyFindsNoError) {
