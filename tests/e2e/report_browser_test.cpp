@@ -250,7 +250,8 @@ TEST_F(ReportBrowser, NoTextOfAPictureOverlapsAnotherAndLimitLabelsStandInTheMar
   EXPECT_NE(limited.out.find("class=\"limit-label\""), std::string::npos);
 }
 
-// The most sizes a chart has: the 36 of STD, 1/8 to 48 in, their labels as DN too.
+// The most sizes a chart has: the 36 of STD, 1/8 to 48 in, their labels as DN too, and the cost
+// chart's.
 TEST_F(ReportBrowser, TheSizesOfAFullScheduleLeaveTheirLabelsApart) {
   const std::string crowded = dir.write("crowded.csv",
                                         "pipeline,nominal_size_in,schedule,length_ft,fluid_type,"
@@ -260,10 +261,14 @@ TEST_F(ReportBrowser, TheSizesOfAFullScheduleLeaveTheirLabelsApart) {
                 "pipeline,nominal_size_dn,schedule,length_m,fluid_type,flow,flow_units\n"
                 "MAIN,300,STD,300,liquid,1100,m3/h\n");
   const ProcessResult us = run_process({KALVOR_BINARY, "report", crowded});
+  const ProcessResult costed =
+      run_process({KALVOR_BINARY, "report", "--economic", "--energy-price", "0.10",
+                   "--pipe-cost-per-ft", "20", "--pipe-cost-exponent", "1.1", crowded});
   const ProcessResult si = run_process({KALVOR_BINARY, "report", "--units", "si", crowded_si});
   EXPECT_EQ(count_of(us.out, "<g class=\"size-mark"), 36u);
   EXPECT_EQ(measured_faults(dir, us.out), "measured 2\n");
   EXPECT_EQ(measured_faults(dir, si.out), "measured 2\n");
+  EXPECT_EQ(measured_faults(dir, costed.out), "measured 3\n");
 }
 
 TEST_F(ReportBrowser, TidyFindsNoError) {
