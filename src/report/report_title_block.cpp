@@ -4,9 +4,19 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "characters.h"
 #include "report/report_html.h"
 
 namespace {
+
+// The command line's field of each title column, in the columns' order.
+constexpr std::string TitleFields::*given_fields[title_column_count] = {
+    &TitleFields::document,    &TitleFields::revision,   &TitleFields::date,
+    &TitleFields::prepared_by, &TitleFields::checked_by, &TitleFields::approved_by};
+
+const std::string& given_field(const TitleFields& given, TitleColumn column) {
+  return given.*given_fields[static_cast<std::size_t>(column)];
+}
 
 void put_field(TextOut& out, std::string_view label, std::string_view text) {
   out.put("<div><span class=\"label\">");
@@ -37,7 +47,29 @@ std::string day_of_the_run() {
   return std::string(text, length);
 }
 
+TitleTexts document_titles(const TitleFields& given, std::string_view day) {
+  TitleTexts texts{};
+  for (std::size_t i = 0; i < title_column_count; ++i)
+    texts[i] = given_field(given, static_cast<TitleColumn>(i));
+  texts[static_cast<std::size_t>(TitleColumn::date)] = day;
+  return texts;
+}
+
+TitleTexts case_titles(const TitleTexts& cells, const TitleFields& given, std::string_view time,
+                       std::string_view day) {
+  constexpr std::size_t day_length = 10;  // YYYY-MM-DD, a record's time begins with it
+  TitleTexts texts = document_titles(given, day);
+  std::string_view& date = texts[static_cast<std::size_t>(TitleColumn::date)];
+  if (given.date.empty() && time.size() >= day_length) date = time.substr(0, day_length);
+  for (std::size_t i = 0; i < title_column_count; ++i)
+    if (!is_all_blank(cells[i])) texts[i] = cells[i];
+  return texts;
+}
+
 void write_title_block(TextOut& out, const TitleBlock& block) {
+  const auto field = [&block](TitleColumn column) {
+    return block.fields[static_cast<std::size_t>(column)];
+  };
   out.put("<div class=\"title-block\"><div class=\"column\">");
   put_field(out, "Project", block.project);
   if (block.of_a_case) {
@@ -45,13 +77,13 @@ void write_title_block(TextOut& out, const TitleBlock& block) {
     put_field(out, "Fluid", block.fluid);
   }
   out.put("</div><div class=\"column\">");
-  put_field(out, "Document", block.fields.document);
-  put_field(out, "Revision", block.fields.revision);
-  put_field(out, "Date", block.date);
+  put_field(out, "Document", field(TitleColumn::document));
+  put_field(out, "Revision", field(TitleColumn::revision));
+  put_field(out, "Date", field(TitleColumn::date));
   out.put("</div><div class=\"column\">");
-  put_field(out, "Prepared by", block.fields.prepared_by);
-  put_field(out, "Checked by", block.fields.checked_by);
-  put_field(out, "Approved by", block.fields.approved_by);
+  put_field(out, "Prepared by", field(TitleColumn::prepared_by));
+  put_field(out, "Checked by", field(TitleColumn::checked_by));
+  put_field(out, "Approved by", field(TitleColumn::approved_by));
   out.put("</div></div>");
 }
 
