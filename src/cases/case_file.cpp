@@ -27,8 +27,7 @@ void list_known_columns(std::FILE* errors, UnitSystem system) {
     std::fprintf(errors, " %.*s", static_cast<int>(name.size()), name.data());
   };
   for (const InputColumn& column : input_columns()) list(name_of(column.note, system));
-  for (std::size_t i = 0; i < title_column_count; ++i)
-    list(words_of(static_cast<TitleColumn>(i)).name);
+  for (const TitleColumn column : title_columns) list(words_of(column).name);
   std::fputc('\n', errors);
 }
 
@@ -66,8 +65,7 @@ std::string_view nearest_column_name(std::string_view name, UnitSystem system) {
     }
   };
   for (const InputColumn& column : input_columns()) offer(name_of(column.note, system));
-  for (std::size_t i = 0; i < title_column_count; ++i)
-    offer(words_of(static_cast<TitleColumn>(i)).name);
+  for (const TitleColumn column : title_columns) offer(words_of(column).name);
   return nearest;
 }
 
@@ -130,7 +128,7 @@ std::string take_title_column(std::string_view name, std::size_t cell, CaseHeade
   const std::optional<TitleColumn> column = title_column_named(name);
   taken = column.has_value();
   if (!taken) return {};
-  std::optional<std::size_t>& place = header.title_cells[static_cast<std::size_t>(*column)];
+  std::optional<std::size_t>& place = header.title_cells[*column];
   if (place) return "column \"" + shown_in_message(name) + "\" twice";
   place = cell;
   return {};
@@ -223,15 +221,17 @@ std::string_view line_cell(const CaseRow& row, LineColumn column) {
 }
 
 TitleColumnsNamed title_columns_of(const CaseHeader& header) {
-  TitleColumnsNamed named{};
-  for (std::size_t i = 0; i < title_column_count; ++i) named[i] = header.title_cells[i].has_value();
+  TitleColumnsNamed named;
+  for (const TitleColumn column : title_columns)
+    named[column] = header.title_cells[column].has_value();
   return named;
 }
 
 TitleTexts title_cells_of(const CaseRow& row) {
-  TitleTexts cells{};
-  for (std::size_t i = 0; i < title_column_count; ++i)
-    if (row.header.title_cells[i]) cells[i] = row.cells[*row.header.title_cells[i]];
+  TitleTexts cells;
+  for (const TitleColumn column : title_columns)
+    if (const std::optional<std::size_t> cell = row.header.title_cells[column])
+      cells[column] = row.cells[*cell];
   return cells;
 }
 

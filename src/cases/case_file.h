@@ -26,7 +26,7 @@ struct CaseHeader {
   // The cell of each line column the header names: a line's, or a solved case's.
   std::array<std::optional<std::size_t>, line_column_count> line_cells{};
   // The cell of each title column the header names.
-  std::array<std::optional<std::size_t>, title_column_count> title_cells{};
+  ByTitleColumn<std::optional<std::size_t>> title_cells{};
   UnitSystem system = UnitSystem::us;
   CalculationMethods methods = {};  // the run's, which a row's method cells override
 };

@@ -126,7 +126,7 @@ using TitleHelp = std::array<ColumnHelp, title_column_count>;
 TitleHelp title_help() {
   TitleHelp columns{};
   for (std::size_t i = 0; i < title_column_count; ++i) {
-    const TitleColumnWords& words = words_of(static_cast<TitleColumn>(i));
+    const TitleColumnWords& words = words_of(title_columns[i]);
     columns[i] = {words.name, words.meaning, {}};
   }
   return columns;

@@ -29,9 +29,8 @@ void RowPlan::add_outputs(bool with_time, IgnoredColumn left_empty,
     const bool empty = left_empty != nullptr && left_empty(column);
     add(name_of(column.note, system_), {empty ? K::empty : K::input, &column, nullptr});
     if (!titles_follow(column)) continue;
-    for (std::size_t i = 0; i < title_column_count; ++i)
-      if (titles[i])
-        add(words_of(static_cast<TitleColumn>(i)).name, {K::title, nullptr, nullptr, i});
+    for (const TitleColumn title : title_columns)
+      if (titles[title]) add(words_of(title).name, {K::title, nullptr, nullptr, 0, title});
   }
   for (const OutputColumn& column : result_columns())
     add(name_in(column, system_), {K::result, nullptr, &column});
@@ -132,7 +131,7 @@ void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& un
         row.cell_after(lead(i), leading[cell.place]);
         break;
       case K::title:
-        row.text_after(lead(i), titles[cell.place]);
+        row.text_after(lead(i), titles[cell.title]);
         break;
       case K::result:
         row.cell_after(lead(i), value_in(*cell.result, outcome, units.system));
@@ -161,7 +160,7 @@ void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cell
         row.cell_after(lead(i), leading[cell.place]);
         break;
       case K::title:
-        row.text_after(lead(i), titles[cell.place]);
+        row.text_after(lead(i), titles[cell.title]);
         break;
       case K::input:
       case K::empty: {

@@ -65,12 +65,13 @@ class RowPlan {
 
   struct Cell {
     // An empty cell stands for an input column the rows leave empty; a leading one for the
-    // command's value at place, a title one for the title column at place.
+    // command's value at place, a title one for its title column.
     enum class Kind { time, input, result, status, message, empty, leading, title };
     Kind kind;
     const InputColumn* input;
     const OutputColumn* result;
     std::size_t place = 0;
+    TitleColumn title = {};
   };
   // The cell of a name; kind time with no columns when the name is none of the outputs'.
   static Cell cell_named(std::string_view name, UnitSystem system, bool& known);

@@ -18,8 +18,8 @@ const TitleColumnWords& words_of(TitleColumn column) {
 }
 
 std::optional<TitleColumn> title_column_named(std::string_view name) {
-  for (std::size_t i = 0; i < title_column_count; ++i)
-    if (title_column_words[i].name == name) return static_cast<TitleColumn>(i);
+  for (const TitleColumn column : title_columns)
+    if (words_of(column).name == name) return column;
   return std::nullopt;
 }
 

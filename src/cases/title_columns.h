@@ -12,6 +12,20 @@
 
 enum class TitleColumn { document, revision, date, prepared_by, checked_by, approved_by };
 inline constexpr std::size_t title_column_count = 6;
+// In the order of the title block, and of the outputs.
+inline constexpr std::array<TitleColumn, title_column_count> title_columns = {
+    TitleColumn::document,    TitleColumn::revision,   TitleColumn::date,
+    TitleColumn::prepared_by, TitleColumn::checked_by, TitleColumn::approved_by};
+
+// A value for each title column.
+template <typename Value>
+struct ByTitleColumn {
+  std::array<Value, title_column_count> values{};
+  Value& operator[](TitleColumn column) { return values[static_cast<std::size_t>(column)]; }
+  const Value& operator[](TitleColumn column) const {
+    return values[static_cast<std::size_t>(column)];
+  }
+};
 
 struct TitleColumnWords {
   std::string_view name;     // the same in either unit system
@@ -21,10 +35,10 @@ struct TitleColumnWords {
 const TitleColumnWords& words_of(TitleColumn column);
 std::optional<TitleColumn> title_column_named(std::string_view name);
 
-// The texts of the title fields, indexed by TitleColumn; an empty one for a field not given.
-using TitleTexts = std::array<std::string_view, title_column_count>;
-// Which title columns a header names, indexed by TitleColumn: those its outputs echo.
-using TitleColumnsNamed = std::array<bool, title_column_count>;
+// The texts of the title fields; an empty one for a field not given.
+using TitleTexts = ByTitleColumn<std::string_view>;
+// Which title columns a header names: those its outputs echo.
+using TitleColumnsNamed = ByTitleColumn<bool>;
 
 // Whether the title columns follow the input column in an output's row: they come after the
 // identification texts, whose last is the fluid.

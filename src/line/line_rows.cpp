@@ -34,8 +34,8 @@ void total_inputs(RowWriter& row, const LineTotals* computed, const TitleColumns
       row.nothing(name);
     }
     if (!titles_follow(column)) continue;
-    for (std::size_t i = 0; i < title_column_count; ++i)
-      if (titles[i]) row.nothing(words_of(static_cast<TitleColumn>(i)).name);
+    for (const TitleColumn title : title_columns)
+      if (titles[title]) row.nothing(words_of(title).name);
   }
 }
 

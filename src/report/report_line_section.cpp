@@ -64,7 +64,7 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
   project_.clear();
   pipeline_.clear();
   fluid_.clear();
-  for (std::string& title : titles_) title.clear();
+  for (std::string& title : titles_.values) title.clear();
   solved_ = solved ? solved_label(*solved, units) : std::string();
   count_ = 0;
 }
@@ -72,7 +72,7 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
 void LineSection::segment(const SegmentAnswer& answer) {
   if (answer.number == 1) {
     const TitleTexts cells = title_cells_of(answer.row);
-    for (std::size_t i = 0; i < title_column_count; ++i) titles_[i].assign(cells[i]);
+    for (const TitleColumn column : title_columns) titles_[column].assign(cells[column]);
   }
   Segment& segment = segments_[count_++];
   segment = {};
@@ -240,8 +240,8 @@ void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
 
 void LineSection::total(const LineMarch& march, std::string_view refusal) {
   TextOut& out = *out_;
-  TitleTexts cells{};
-  for (std::size_t i = 0; i < title_column_count; ++i) cells[i] = titles_[i];
+  TitleTexts cells;
+  for (const TitleColumn column : title_columns) cells[column] = titles_[column];
   const TitleTexts fields = case_titles(cells, given_, {}, day_);
   start_titled_section(out, "case", "line-" + std::to_string(number_),
                        {project_, pipeline_, fluid_, true, fields});

@@ -57,8 +57,8 @@ class LineSection final : public LineWriter {
   std::string project_;
   std::string pipeline_;
   std::string fluid_;
-  std::array<std::string, title_column_count> titles_;  // the first segment's title cells
-  std::string solved_;                                  // the "Solved for ..." label, or empty
+  ByTitleColumn<std::string> titles_;  // the first segment's title cells
+  std::string solved_;                 // the "Solved for ..." label, or empty
   std::array<Segment, most_segments> segments_{};
   int count_ = 0;
 };

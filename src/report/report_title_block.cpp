@@ -9,14 +9,10 @@
 
 namespace {
 
-// The command line's field of each title column, in the columns' order.
-constexpr std::string TitleFields::*given_fields[title_column_count] = {
-    &TitleFields::document,    &TitleFields::revision,   &TitleFields::date,
-    &TitleFields::prepared_by, &TitleFields::checked_by, &TitleFields::approved_by};
-
-const std::string& given_field(const TitleFields& given, TitleColumn column) {
-  return given.*given_fields[static_cast<std::size_t>(column)];
-}
+// The command line's field of each title column.
+constexpr ByTitleColumn<std::string TitleFields::*> given_fields = {
+    {&TitleFields::document, &TitleFields::revision, &TitleFields::date, &TitleFields::prepared_by,
+     &TitleFields::checked_by, &TitleFields::approved_by}};
 
 void put_field(TextOut& out, std::string_view label, std::string_view text) {
   out.put("<div><span class=\"label\">");
@@ -48,10 +44,9 @@ std::string day_of_the_run() {
 }
 
 TitleTexts document_titles(const TitleFields& given, std::string_view day) {
-  TitleTexts texts{};
-  for (std::size_t i = 0; i < title_column_count; ++i)
-    texts[i] = given_field(given, static_cast<TitleColumn>(i));
-  texts[static_cast<std::size_t>(TitleColumn::date)] = day;
+  TitleTexts texts;
+  for (const TitleColumn column : title_columns) texts[column] = given.*given_fields[column];
+  texts[TitleColumn::date] = day;
   return texts;
 }
 
@@ -59,17 +54,15 @@ TitleTexts case_titles(const TitleTexts& cells, const TitleFields& given, std::s
                        std::string_view day) {
   constexpr std::size_t day_length = 10;  // YYYY-MM-DD, a record's time begins with it
   TitleTexts texts = document_titles(given, day);
-  std::string_view& date = texts[static_cast<std::size_t>(TitleColumn::date)];
-  if (given.date.empty() && time.size() >= day_length) date = time.substr(0, day_length);
-  for (std::size_t i = 0; i < title_column_count; ++i)
-    if (!is_all_blank(cells[i])) texts[i] = cells[i];
+  if (given.date.empty() && time.size() >= day_length)
+    texts[TitleColumn::date] = time.substr(0, day_length);
+  for (const TitleColumn column : title_columns)
+    if (!is_all_blank(cells[column])) texts[column] = cells[column];
   return texts;
 }
 
 void write_title_block(TextOut& out, const TitleBlock& block) {
-  const auto field = [&block](TitleColumn column) {
-    return block.fields[static_cast<std::size_t>(column)];
-  };
+  const TitleTexts& field = block.fields;
   out.put("<div class=\"title-block\"><div class=\"column\">");
   put_field(out, "Project", block.project);
   if (block.of_a_case) {
@@ -77,13 +70,13 @@ void write_title_block(TextOut& out, const TitleBlock& block) {
     put_field(out, "Fluid", block.fluid);
   }
   out.put("</div><div class=\"column\">");
-  put_field(out, "Document", field(TitleColumn::document));
-  put_field(out, "Revision", field(TitleColumn::revision));
-  put_field(out, "Date", field(TitleColumn::date));
+  put_field(out, "Document", field[TitleColumn::document]);
+  put_field(out, "Revision", field[TitleColumn::revision]);
+  put_field(out, "Date", field[TitleColumn::date]);
   out.put("</div><div class=\"column\">");
-  put_field(out, "Prepared by", field(TitleColumn::prepared_by));
-  put_field(out, "Checked by", field(TitleColumn::checked_by));
-  put_field(out, "Approved by", field(TitleColumn::approved_by));
+  put_field(out, "Prepared by", field[TitleColumn::prepared_by]);
+  put_field(out, "Checked by", field[TitleColumn::checked_by]);
+  put_field(out, "Approved by", field[TitleColumn::approved_by]);
   out.put("</div></div>");
 }
 

@@ -99,7 +99,7 @@ double cost_in(SizeCell cell, const AnnualCosts& costs) {
 }
 
 bool is_written(const SizeColumn& column, const TitleColumnsNamed& titles) {
-  return column.cell != SizeCell::title || titles[static_cast<std::size_t>(column.title)];
+  return column.cell != SizeCell::title || titles[column.title];
 }
 
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {

@@ -74,9 +74,8 @@ void write_cost_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer&
 void write_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answer) {
   switch (column.cell) {
     case SizeCell::title:
-      row.text(column.name, answer.titles == nullptr
-                                ? std::string_view()
-                                : (*answer.titles)[static_cast<std::size_t>(column.title)]);
+      row.text(column.name,
+               answer.titles == nullptr ? std::string_view() : (*answer.titles)[column.title]);
       return;
     case SizeCell::case_number:
       row.number(column.name, static_cast<double>(answer.case_number));
