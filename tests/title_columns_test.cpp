@@ -36,7 +36,7 @@ std::string after_fluid(const std::string& output) {
 }
 
 // The header's title columns in any order come out in the title block's, after the fluid; a
-// header without them gives the outputs as ever.
+// header without them gives the outputs as ever, and an output reads back as the same cases.
 TEST(TitleColumns, TheOutputsEchoOnlyTheOnesTheHeaderNamesAfterTheFluid) {
   const struct {
     std::string titles;  // the header's title columns, in its order
@@ -57,6 +57,7 @@ TEST(TitleColumns, TheOutputsEchoOnlyTheOnesTheHeaderNamesAfterTheFluid) {
     const BatchOutcome batch = run_batch_on(csv);
     EXPECT_EQ(batch.status, exit_all_computed) << batch.errors;
     EXPECT_EQ(after_fluid(batch.out), c.echoed);
+    EXPECT_EQ(run_batch_on(batch.out).out, batch.out) << "an output read back";
     const BatchOutcome size = run_size_on(csv, size_as(SizeFormat::csv));
     EXPECT_EQ(size.status, exit_all_computed) << size.errors;
     EXPECT_EQ(after_fluid(size.out), c.echoed);
