@@ -1,9 +1,9 @@
 // Any bytes as a case file, given to each command's writer in both unit systems: batch as CSV and
 // as JSON Lines, size as a table, CSV and JSON Lines, plain and economic, report, plain and
 // economic, line as a table, CSV and JSON Lines and at its operating point as CSV, and solve as
-// CSV. Every output must be UTF-8 with
+// CSV for flow and for inlet pressure. Every output must be UTF-8 with
 // no control character but the line feed, every JSON line must parse, every case row must have its
-// answer, a run that stops must say why, and no picture may hold a number that is not finite.
+// answer, a run that stops must say why, and no output may show a number that is not finite.
 // Sanitizer reports and slow inputs are libFuzzer's to catch.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -145,14 +145,21 @@ std::size_t count_of(std::string_view text, std::string_view part) {
   return count;
 }
 
-// What every run must be, and how many answers it must give: one for each case row it read, all
-// of them when it did not stop, and none when it stopped at the header.
-void check_run(const std::string& command, const Run& run, std::size_t answers,
-               std::size_t case_rows) {
+// What every output must be: UTF-8 of no control character but the line feed, and no word of a
+// number that is not finite.
+void check_texts(const std::string& command, const Run& run, std::string_view input) {
   for (const std::string* text : {&run.out, &run.errors}) {
-    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
+    for (const std::string& fault :
+         {utf8_fault(*text), control_fault(*text), non_finite_word_fault(*text, input)})
       if (!fault.empty()) fail(fault, command, run);
   }
+}
+
+// What every run must be, and how many answers it must give: one for each case row it read, all
+// of them when it did not stop, and none when it stopped at the header.
+void check_run(const std::string& command, const Run& run, std::string_view input,
+               std::size_t answers, std::size_t case_rows) {
+  check_texts(command, run, input);
   if (run.status < 0 || run.status > 2) fail("an exit status not 0, 1 or 2", command, run);
   if (run.status == 2) {
     if (run.errors.empty()) fail("a run that stopped without saying why", command, run);
@@ -182,7 +189,7 @@ void check_batch(std::string_view input, UnitSystem system, BatchFormat format,
   std::size_t rows = lines_of(run.out).size();
   if (format == BatchFormat::csv && rows > 0) --rows;  // the header
   if (format == BatchFormat::jsonl) check_json_lines(command, run);
-  check_run(command, run, rows, case_rows);
+  check_run(command, run, input, rows, case_rows);
 }
 
 // Size: the cases' numbers in the first cell or key of their rows, or their headings, the lines
@@ -230,7 +237,7 @@ void check_size(std::string_view input, UnitSystem system, SizeFormat format, bo
     return run_size(in, "cases.csv", out, errors, options);
   });
   if (format == SizeFormat::jsonl) check_json_lines(command, run);
-  check_run(command, run, sized_cases(run, format), case_rows);
+  check_run(command, run, input, sized_cases(run, format), case_rows);
 }
 
 // Report: a section for each case row, and pictures of finite numbers.
@@ -249,9 +256,11 @@ void check_report(std::string_view input, UnitSystem system, bool economic, std:
   const LineRows rows = line_rows_of(input);
   const std::size_t sections = count_of(run.out, "<section class=\"case\"");
   if (!rows.named) {
-    check_run(command, run, sections, case_rows);
-  } else if (run.status != 2 && sections != rows.lines) {
-    fail("not one section for each line", command, run);
+    check_run(command, run, input, sections, case_rows);
+  } else {
+    check_texts(command, run, input);
+    if (run.status != 2 && sections != rows.lines)
+      fail("not one section for each line", command, run);
   }
 }
 
@@ -270,10 +279,7 @@ void check_line(std::string_view input, UnitSystem system, LineFormat format,
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_line(in, "cases.csv", out, errors, options);
   });
-  for (const std::string* text : {&run.out, &run.errors}) {
-    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
-      if (!fault.empty()) fail(fault, command, run);
-  }
+  check_texts(command, run, input);
   if (format == LineFormat::jsonl) check_json_lines(command, run);
   if (run.status == 2) {
     if (run.errors.empty()) fail("a run that stopped without saying why", command, run);
@@ -293,18 +299,18 @@ void check_line(std::string_view input, UnitSystem system, LineFormat format,
 }
 
 // Solve: every output as every command's, each case solved or refused.
-void check_solve(std::string_view input, UnitSystem system) {
-  const std::string command = std::string("solve csv ") + (system == UnitSystem::si ? "si" : "us");
+void check_solve(std::string_view input, UnitSystem system, SolveFor quantity) {
+  const std::string command = std::string("solve csv ") +
+                              (quantity == SolveFor::flow ? "flow " : "inlet_pressure ") +
+                              (system == UnitSystem::si ? "si" : "us");
   SolveOptions options;
   options.line.units = system;
+  options.quantity = quantity;
   options.outlet_pressure_psia = 10;
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_solve(in, "cases.csv", out, errors, options);
   });
-  for (const std::string* text : {&run.out, &run.errors}) {
-    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
-      if (!fault.empty()) fail(fault, command, run);
-  }
+  check_texts(command, run, input);
   if (run.status < 0 || run.status > 2) fail("an exit status not 0, 1 or 2", command, run);
   if (run.status == 2 && run.errors.empty())
     fail("a run that stopped without saying why", command, run);
@@ -326,7 +332,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const LineFormat format : {LineFormat::table, LineFormat::csv, LineFormat::jsonl})
       check_line(input, system, format);
     check_line(input, system, LineFormat::csv, true);
-    check_solve(input, system);
+    for (const SolveFor quantity : {SolveFor::flow, SolveFor::inlet_pressure})
+      check_solve(input, system, quantity);
   }
   return 0;
 }
