@@ -151,6 +151,12 @@ void pump_figures(const SegmentPump& pump, double head_ft, double inlet_psia, do
 
 }  // namespace
 
+std::string stopped_line_text(const LineMarch& march, std::string_view refusal) {
+  if (!refusal.empty()) return std::string(refusal);
+  if (march.end != LineEnd::refused) return {};
+  return "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
+}
+
 LinePumps pumps_of(const LinePlan& plan) {
   LinePumps pumps;
   for (int i = 0; i < plan.count; ++i) {
