@@ -73,6 +73,8 @@ std::string_view fault_words(PumpCurveFault fault) {
       return "MUST RISE IN FLOW FROM POINT TO POINT";
     case PumpCurveFault::head_not_falling:
       return "MUST FALL IN HEAD FROM POINT TO POINT";
+    case PumpCurveFault::not_representable:
+      return "IS OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT";
     case PumpCurveFault::none:
       break;
   }
