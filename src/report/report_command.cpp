@@ -60,6 +60,9 @@ void add_report_options(CLI::App& report, ReportOptions& options) {
                    "Columns, pictures and limits in US customary or SI units (default us)");
   add_economic_options(report, options.economics);
   add_method_options(report, options.methods);
+  report.add_flag("--operating-point", options.operating_point,
+                  "Draw each line with a pump at the flow where its pump curve crosses its system "
+                  "curve, its outlet at destination_pressure_psia");
   report.footer(notes);
 }
 
