@@ -227,10 +227,12 @@ void LineSection::write_profiles(TextOut& out) const {
 
 void LineSection::write_pumps(TextOut& out) const {
   if (curve_ == nullptr || !curve_->drawn) return;
+  // The pumps' blocks beside their chart.
   out.put("<div class=\"pictures\"><figure>");
   write_pump_chart(out, *curve_, flow_);
-  out.put("<figcaption>Pump and system curves</figcaption></figure></div>");
+  out.put("<figcaption>Pump and system curves</figcaption></figure><div class=\"pumps\">");
   for (int i = 0; i < pump_count_; ++i) write_pump_block(out, pumps_[i], *curve_, flow_);
+  out.put("</div></div>");
 }
 
 void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
