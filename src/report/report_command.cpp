@@ -16,7 +16,10 @@ constexpr const char* notes =
     "A case takes at most two pages of --paper. The cases are read as by batch (see\n"
     "'kalvor batch --help'); a batch output or a record is read too, its results\n"
     "computed again, dated by its time. A refused case's page shows its inputs and\n"
-    "the refusal.\n"
+    "the refusal. A file of lines has a section per line; a line with a pump adds\n"
+    "its pump and system curves with the shutoff head and the operating point, and\n"
+    "each pump's block: curve points, operating flow and head, brake horsepower and\n"
+    "NPSH with its checks.\n"
     "Exit status: 0 every case computed, 1 a case refused, 2 bad input or usage.\n";
 
 constexpr LimitTexts limit_texts = {
