@@ -225,6 +225,8 @@ TEST(CommandLineParse, WritesHelpAndVersionAndExitsWithZero) {
   EXPECT_NE(batch_help.out.find("--format csv|jsonl"), std::string::npos);
   EXPECT_NE(batch_help.out.find("--no-header"), std::string::npos);
   EXPECT_NE(batch_help.out.find(column_help_text(batch_column_help())), std::string::npos);
+  EXPECT_NE(batch_help.out.find("  prepared_by  who prepared the case's calculation\n"),
+            std::string::npos);
 
   EXPECT_EQ(batch_help.out.find("nominal_size_dn"), std::string::npos);
   const Outcome si_help = run({"batch", "--help", "--units", "si"});

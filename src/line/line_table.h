@@ -17,7 +17,7 @@ class LineTable final : public LineWriter {
  public:
   explicit LineTable(UnitSystem system) : system_(system) {}
 
-  void start(TextOut&) override {}
+  void start(TextOut&, const TitleColumnsNamed&) override {}
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
                   std::optional<SolvedCells> solved) override;
   void segment(const SegmentAnswer& answer) override;

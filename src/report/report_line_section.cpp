@@ -66,6 +66,7 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
   project_.clear();
   pipeline_.clear();
   fluid_.clear();
+  for (std::string& title : titles_.values) title.clear();
   solved_ = solved ? solved_label(*solved, units) : std::string();
   count_ = 0;
   units_ = units;
@@ -73,6 +74,10 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
 }
 
 void LineSection::segment(const SegmentAnswer& answer) {
+  if (answer.number == 1) {
+    const TitleTexts cells = title_cells_of(answer.row);
+    for (const TitleColumn column : title_columns) titles_[column].assign(cells[column]);
+  }
   Segment& segment = segments_[count_++];
   segment = {};
   if (answer.results == nullptr) {
@@ -252,8 +257,11 @@ void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
 
 void LineSection::total(const LineMarch& march, std::string_view refusal) {
   TextOut& out = *out_;
+  TitleTexts cells;
+  for (const TitleColumn column : title_columns) cells[column] = titles_[column];
+  const TitleTexts fields = case_titles(cells, given_, {}, day_);
   start_titled_section(out, "case", "line-" + std::to_string(number_),
-                       {project_, pipeline_, fluid_, true, fields_, date_});
+                       {project_, pipeline_, fluid_, true, fields});
   out.put("<h2>Line ");
   write_html_text(out, name_);
   out.put(": <span class=\"pipeline\">");

@@ -16,13 +16,13 @@
 
 class LineSection final : public LineWriter {
  public:
-  // Its pages under the title block of the sheet's fields and date; each line a row of the
-  // summary.
-  LineSection(UnitSystem system, const TitleFields& fields, std::string_view date,
+  // Its pages under the title block of the fields its first segment gives, else those given and
+  // the day; each line a row of the summary.
+  LineSection(UnitSystem system, const TitleFields& given, std::string_view day,
               SheetSummary& summary)
-      : system_(system), fields_(fields), date_(date), summary_(summary) {}
+      : system_(system), given_(given), day_(day), summary_(summary) {}
 
-  void start(TextOut&) override {}
+  void start(TextOut&, const TitleColumnsNamed&) override {}
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
                   std::optional<SolvedCells> solved) override;
   void segment(const SegmentAnswer& answer) override;
@@ -57,8 +57,8 @@ class LineSection final : public LineWriter {
   void write_checks(TextOut& out, const LineMarch& march) const;
 
   UnitSystem system_;
-  const TitleFields& fields_;
-  std::string_view date_;
+  const TitleFields& given_;
+  std::string_view day_;
   SheetSummary& summary_;
   TextOut* out_ = nullptr;
   long number_ = 0;
@@ -66,7 +66,8 @@ class LineSection final : public LineWriter {
   std::string project_;
   std::string pipeline_;
   std::string fluid_;
-  std::string solved_;  // the "Solved for ..." label, or empty
+  ByTitleColumn<std::string> titles_;  // the first segment's title cells
+  std::string solved_;                 // the "Solved for ..." label, or empty
   std::array<Segment, most_segments> segments_{};
   int count_ = 0;
   const LinePlan* plan_ = nullptr;
