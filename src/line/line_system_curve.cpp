@@ -27,7 +27,8 @@ double system_head_ft(const StoredLine& line, const CaseHeader& header, const Li
   for (int tries = 0; tries <= plan.count; ++tries) {
     start.inlet_pressure_psia = inlet_psia + raised_psi;
     march = march_line(line, header, plan, options, start, nullptr);
-    if (march.end != LineEnd::pressure_lost) break;
+    if (march.end != LineEnd::pressure_lost || !std::isfinite(march.totals.outlet_pressure_psia))
+      break;
     raised_psi += inlet_psia + raised_psi - march.totals.outlet_pressure_psia;
   }
   if (march.end != LineEnd::delivered) return no_head;

@@ -23,7 +23,7 @@ struct LineSystemCurve {
   std::array<double, line_curve_points> system_heads_ft{};
   int pump_point_count = 0;
   std::array<PumpPoint, most_pump_chart_points> pump_points{};  // by rising flow
-  const SegmentPump* single_pump = nullptr;  // the plan's one pump; null with several
+  const SegmentPump* single_pump = nullptr;  // into the plan: its one pump; null with several
   double line_flow = 0;                      // the flow the line runs at, and the pumps' head there
   double line_head_ft = 0;
   // Where the curves cross; NaN with no crossing, operating_refusal saying why.
