@@ -142,10 +142,10 @@ std::string size_notes_text(UnitSystem system) {
       "Each row of the CSV file after its header row is one case, in the columns of 'kalvor "
       "batch' (see 'kalvor batch --help'), which is computed as batch computes it at every "
       "nominal size from ";
-  notes += si ? "DN 15 to 600" : "0.5 to 24 in";
+  notes += si ? "DN 6 to 1200" : "1/8 to 48 in";
   notes +=
-      " that the pipe table has in the schedule: --schedule, else the case's schedule, else "
-      "40. " +
+      " that the standard pipe tables have in the schedule: --schedule, else the case's "
+      "schedule, else 40. " +
       name("nominal_size_in") + " and the manual pipe's " + name("outside_diameter_in") + ", " +
       name("inside_diameter_in") + " and " + name("wall_in") +
       " are ignored. A case whose schedule no size has is refused. A size meets the limits "

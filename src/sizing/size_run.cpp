@@ -50,11 +50,10 @@ struct SizedSchedule {
   std::string_view name() const { return named.empty() ? number_text.view() : named; }
 };
 
-// A numbered schedule's sizes are those of the built-in table; one the standards only name has
-// theirs.
+// Every size of the standard that has the schedule; none for a number the standards lack. Where
+// the built-in table holds a size, its dimensions serve, so the sizes it holds keep their figures.
 PipeSizes sized_sizes(const SizedSchedule& schedule) {
-  if (!schedule.named.empty()) return standard_pipe_sizes(*schedule.schedule);
-  return pipe_sizes_with_schedule(schedule.number);
+  return schedule.schedule ? standard_pipe_sizes(*schedule.schedule) : PipeSizes{};
 }
 
 class SizeAnswers final : public CaseAnswers {

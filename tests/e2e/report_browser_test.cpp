@@ -229,10 +229,10 @@ out.textContent = 'measured ' + document.querySelectorAll('svg').length + '\n' +
 document.body.appendChild(out);
 </script>)";
 
-// What the measuring script finds in a sheet: the number of its pictures, then each overlap.
-std::string measured_overlaps(const ScratchDir& dir, std::string html) {
+// The measuring script's findings on the sheet: the count of pictures, then each fault.
+std::string measured_faults(const ScratchDir& dir, std::string html) {
   const std::size_t end = html.rfind("</body>");
-  if (end == std::string::npos) return "no body";
+  if (end == std::string::npos) return "no </body>";
   html.insert(end, measuring_script);
   const std::string measured = dir.write("measured.html", html);
   const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
@@ -245,9 +245,30 @@ TEST_F(ReportBrowser, NoTextOfAPictureOverlapsAnotherAndLimitLabelsStandInTheMar
   const ProcessResult limited = run_process({KALVOR_BINARY, "report", "--max-velocity", "10",
                                              "--max-loss-per-100ft", "4", dir.path("cases.csv")});
   // Two pictures for each computed case.
-  EXPECT_EQ(measured_overlaps(dir, limited.out),
+  EXPECT_EQ(measured_faults(dir, limited.out),
             "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
   EXPECT_NE(limited.out.find("class=\"limit-label\""), std::string::npos);
+}
+
+// The most sizes a chart has: the 36 of STD, 1/8 to 48 in, their labels as DN too, and the cost
+// chart's.
+TEST_F(ReportBrowser, TheSizesOfAFullScheduleLeaveTheirLabelsApart) {
+  const std::string crowded = dir.write("crowded.csv",
+                                        "pipeline,nominal_size_in,schedule,length_ft,fluid_type,"
+                                        "flow,flow_units\nMAIN,12,STD,1000,liquid,5000,GPM\n");
+  const std::string crowded_si =
+      dir.write("crowded_si.csv",
+                "pipeline,nominal_size_dn,schedule,length_m,fluid_type,flow,flow_units\n"
+                "MAIN,300,STD,300,liquid,1100,m3/h\n");
+  const ProcessResult us = run_process({KALVOR_BINARY, "report", crowded});
+  const ProcessResult costed =
+      run_process({KALVOR_BINARY, "report", "--economic", "--energy-price", "0.10",
+                   "--pipe-cost-per-ft", "20", "--pipe-cost-exponent", "1.1", crowded});
+  const ProcessResult si = run_process({KALVOR_BINARY, "report", "--units", "si", crowded_si});
+  EXPECT_EQ(count_of(us.out, "<g class=\"size-mark"), 36u);
+  EXPECT_EQ(measured_faults(dir, us.out), "measured 2\n");
+  EXPECT_EQ(measured_faults(dir, si.out), "measured 2\n");
+  EXPECT_EQ(measured_faults(dir, costed.out), "measured 3\n");
 }
 
 // Water lifted 45 ft to a tank through 4 in and 3 in pipe by a pump of each curve form, the
@@ -274,7 +295,7 @@ TEST_F(ReportBrowser, NoTextOfAPumpChartOverlapsAnother) {
     ASSERT_EQ(report.exit_status, at_the_operating_point ? 1 : 0) << report.err;
     const std::size_t charts = at_the_operating_point ? 2 : 3;
     EXPECT_EQ(count_of(report.out, "<svg class=\"pump-chart\""), charts);
-    EXPECT_EQ(measured_overlaps(dir, report.out), "measured " + std::to_string(3 * charts) + "\n");
+    EXPECT_EQ(measured_faults(dir, report.out), "measured " + std::to_string(3 * charts) + "\n");
   }
 }
 
