@@ -12,6 +12,7 @@
 #include "report/report_chart.h"
 #include "report/report_checks.h"
 #include "report/report_html.h"
+#include "report/report_labels.h"
 #include "report/report_pump_chart.h"
 #include "report/report_section.h"
 
@@ -20,7 +21,8 @@ namespace {
 constexpr PlotBox profile_box = {52, 12, 344, 196};
 constexpr double point_radius_px = 2.5;
 
-void put_number_cell(TextOut& out, double value) {
+// A segment's input as it was given, to six digits without trailing zeros.
+void put_input_cell(TextOut& out, double value) {
   if (!std::isfinite(value)) {
     out.put("<td class=\"none\">&#8212;</td>");
     return;
@@ -51,7 +53,7 @@ std::string solved_label(const SolvedCells& solved, const CaseUnits& units) {
     const UsedInputCell unit(*input_column_named("flow_units"), units);
     if (unit.value().kind == CellValue::Kind::text) label.append(unit.value().text);
   } else {
-    label.append(units.system == UnitSystem::si ? "kPa" : "psia");
+    label.append(words_in(Quantity::absolute_pressure, units.system).symbol);
   }
   return label;
 }
@@ -112,14 +114,14 @@ void LineSection::segment(const SegmentAnswer& answer) {
 }
 
 void LineSection::write_table(TextOut& out) const {
-  const bool si = system_ == UnitSystem::si;
+  const UnitSystem s = system_;
   out.put("<table class=\"segments\"><caption>Segments</caption><thead><tr><th>segment</th>");
-  for (const std::string_view heading :
-       {si ? "distance (m)" : "distance (ft)", si ? "size (DN)" : "size (in)",
-        si ? "inside (mm)" : "inside (in)", si ? "length (m)" : "length (ft)", "reducer K",
-        si ? "inlet (kPa)" : "inlet (psia)", si ? "density (kg/m3)" : "density (lb/ft3)",
-        si ? "velocity (m/s)" : "velocity (ft/s)", si ? "outlet (kPa)" : "outlet (psia)",
-        "status"}) {
+  for (const std::string& heading :
+       {titled("distance", Quantity::length, s), titled("size", Quantity::nominal_size, s),
+        titled("inside", Quantity::diameter, s), titled("length", Quantity::length, s),
+        std::string("reducer K"), titled("inlet", Quantity::absolute_pressure, s),
+        titled("density", Quantity::density, s), titled("velocity", Quantity::velocity, s),
+        titled("outlet", Quantity::absolute_pressure, s), std::string("status")}) {
     out.put("<th>");
     write_html_text(out, heading);
     out.put("</th>");
@@ -131,15 +133,15 @@ void LineSection::write_table(TextOut& out) const {
     out.put_number(i + 1);
     out.put("</td>");
     if (s.computed) {
-      put_number_cell(out, in_system(Quantity::length, s.distance_ft, system_));
-      put_number_cell(out, in_system(Quantity::nominal_size, s.nominal_size_in, system_));
-      put_number_cell(out, in_system(Quantity::diameter, s.inside_diameter_in, system_));
-      put_number_cell(out, in_system(Quantity::length, s.length_ft, system_));
-      put_number_cell(out, s.transition_k);
-      put_number_cell(out, in_system(Quantity::absolute_pressure, s.inlet_psia, system_));
-      put_number_cell(out, in_system(Quantity::density, s.density_lb_ft3, system_));
-      put_number_cell(out, in_system(Quantity::velocity, s.velocity_fps, system_));
-      put_number_cell(out, in_system(Quantity::absolute_pressure, s.outlet_psia, system_));
+      put_input_cell(out, in_system(Quantity::length, s.distance_ft, system_));
+      put_input_cell(out, in_system(Quantity::nominal_size, s.nominal_size_in, system_));
+      put_input_cell(out, in_system(Quantity::diameter, s.inside_diameter_in, system_));
+      put_input_cell(out, in_system(Quantity::length, s.length_ft, system_));
+      write_figure_cell(out, s.transition_k);
+      write_figure_cell(out, in_system(Quantity::absolute_pressure, s.inlet_psia, system_));
+      write_figure_cell(out, in_system(Quantity::density, s.density_lb_ft3, system_));
+      write_figure_cell(out, in_system(Quantity::velocity, s.velocity_fps, system_));
+      write_figure_cell(out, in_system(Quantity::absolute_pressure, s.outlet_psia, system_));
     } else {
       for (int cell = 0; cell < 9; ++cell) out.put("<td class=\"none\">&#8212;</td>");
     }
@@ -152,7 +154,6 @@ void LineSection::write_table(TextOut& out) const {
 // Pressure against distance, each segment from its inlet to its outlet, and below it the
 // elevation, the sum of the segments' changes, on the same distance axis.
 void LineSection::write_profiles(TextOut& out) const {
-  const bool si = system_ == UnitSystem::si;
   std::array<PlotPoint, 2 * most_segments> points{};
   double length = 0;
   double lowest = std::numeric_limits<double>::infinity();
@@ -176,7 +177,7 @@ void LineSection::write_profiles(TextOut& out) const {
   if (!(length > 0) || !std::isfinite(lowest)) return;
   const Axis distance = linear_axis(0, in_system(Quantity::length, length, system_),
                                     profile_box.left, profile_box.right);
-  const std::string_view distance_title = si ? "distance (m)" : "distance (ft)";
+  const std::string distance_title = titled("distance", Quantity::length, system_);
   out.put("<div class=\"pictures\"><figure>");
   {
     SvgPicture picture(out, "pressure-profile", "Pressure profile",
@@ -186,7 +187,8 @@ void LineSection::write_profiles(TextOut& out) const {
     picture.grid(profile_box, distance, true);
     picture.grid(profile_box, pressure, false);
     picture.x_axis(profile_box, distance, distance_title);
-    picture.y_axis(profile_box, pressure, si ? "pressure (kPa)" : "pressure (psia)", false);
+    picture.y_axis(profile_box, pressure, titled("pressure", Quantity::absolute_pressure, system_),
+                   false);
     std::size_t count = 0;
     double start_ft = 0;
     for (int i = 0; i < count_ && segments_[i].computed; ++i) {
@@ -214,7 +216,7 @@ void LineSection::write_profiles(TextOut& out) const {
     picture.grid(profile_box, distance, true);
     picture.grid(profile_box, height, false);
     picture.x_axis(profile_box, distance, distance_title);
-    picture.y_axis(profile_box, height, si ? "elevation (m)" : "elevation (ft)", false);
+    picture.y_axis(profile_box, height, titled("elevation", Quantity::length, system_), false);
     std::size_t count = 0;
     points[count++] = {distance.position(0), height.position(0)};
     double rise_ft = 0;

@@ -8,6 +8,7 @@
 #include "model/quantities.h"
 #include "report/report_checks.h"
 #include "report/report_html.h"
+#include "report/report_labels.h"
 
 namespace {
 
@@ -22,27 +23,10 @@ CheckLevel verdict_of(CheckLine line, const CheckSubject& subject) {
   return rule.applies(subject) ? rule.level : CheckLevel::none;
 }
 
-void put_figure_cell(TextOut& out, double value) {
-  if (!std::isfinite(value)) {
-    out.put("<td class=\"none\">&#8212;</td>");
-    return;
-  }
-  out.put("<td class=\"num\" data-value=\"");
-  out.put_number(value);
-  out.put("\">");
-  write_significant(out, value);
-  out.put("</td>");
-}
-
 void put_heading(TextOut& out, std::string_view text) {
   out.put("<th>");
   write_html_text(out, text);
   out.put("</th>");
-}
-
-// "head (ft)".
-std::string titled(std::string_view name, std::string_view unit) {
-  return std::string(name) + " (" + std::string(unit) + ")";
 }
 
 void write_curve_points(TextOut& out, const PumpCurve& curve, const CurveUnits& units) {
@@ -53,8 +37,8 @@ void write_curve_points(TextOut& out, const PumpCurve& curve, const CurveUnits& 
   out.put("</tr></thead><tbody>");
   for (int i = 0; i < curve.count; ++i) {
     out.put("<tr>");
-    put_figure_cell(out, curve.points[i].flow * units.flow_per_job_flow);
-    put_figure_cell(out, in_system(Quantity::length, curve.points[i].head_ft, units.system));
+    write_figure_cell(out, curve.points[i].flow * units.flow_per_job_flow);
+    write_figure_cell(out, in_system(Quantity::length, curve.points[i].head_ft, units.system));
     out.put("</tr>");
   }
   out.put("</tbody></table>");
@@ -63,7 +47,7 @@ void write_curve_points(TextOut& out, const PumpCurve& curve, const CurveUnits& 
 void put_figure_row(TextOut& out, std::string_view name, double value, std::string_view unit) {
   out.put("<tr>");
   put_heading(out, unit.empty() ? std::string(name) : titled(name, unit));
-  put_figure_cell(out, value);
+  write_figure_cell(out, value);
   out.put("</tr>");
 }
 

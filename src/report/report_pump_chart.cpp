@@ -7,6 +7,7 @@
 #include "model/quantities.h"
 #include "report/report_chart.h"
 #include "report/report_html.h"
+#include "report/report_labels.h"
 
 namespace {
 
@@ -147,9 +148,8 @@ void write_legend(SvgPicture& picture) {
 }  // namespace
 
 void write_pump_chart(TextOut& out, const LineSystemCurve& curve, const CurveUnits& units) {
-  const std::string flow_title = "flow (" + std::string(units.flow_units) + ")";
-  const std::string head_title =
-      "head (" + std::string(words_in(Quantity::length, units.system).symbol) + ")";
+  const std::string flow_title = titled("flow", units.flow_units);
+  const std::string head_title = titled("head", Quantity::length, units.system);
   SvgPicture picture(
       out, "pump-chart", "Pump and system curves",
       "The head the line needs against flow, from its lift, its pressure gain to " +
