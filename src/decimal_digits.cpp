@@ -124,42 +124,38 @@ bool reaches(double finite_value, const DecimalDigits& decimal) {
   return left >= right;
 }
 
-// "00" to "99", for writing digits two at a time.
-constexpr auto digit_pairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
-
-// Writes the number's last count digits (an even count) two at a time, from the last.
-void write_digit_pairs(std::uint32_t number, char* digits, int count) {
-  for (int i = count - 2; i >= 0; i -= 2) {
-    std::memcpy(digits + i, digit_pairs.data() + 2 * (number % 100), 2);
-    number /= 100;
-  }
+// The eight decimal digits of a number below 10^8, in the eight bytes of the result as they lie in
+// memory (little-endian), each 0 to 9: split into halves of four digits, those into pairs, those
+// into digits, every part in a lane of its own, each division a multiplication and a shift that
+// are exact in the lane's range (x / 10^4 = x * 109951163 >> 40 for x < 10^8, x / 100 =
+// x * 10486 >> 20 for x < 10^4, x / 10 = x * 103 >> 10 for x < 100).
+std::uint64_t eight_digits(std::uint64_t number) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint64_t high_4 = (number * 109'951'163) >> 40;
+  const std::uint64_t fours = high_4 | ((number - high_4 * 10'000) << 32);
+  const std::uint64_t high_2 = ((fours * 10'486) >> 20) & 0x0000'007F'0000'007F;
+  const std::uint64_t pairs = high_2 | ((fours - high_2 * 100) << 16);
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F'000F'000F'000F;
+  return tens | ((pairs - tens * 10) << 8);
 }
 
 // The digits of a whole number from 10^14 up to below 10^15, trailing zeros dropped: its first 7
-// and last 8 digits, each in 32 bits, as their count is known (to_chars would count them first).
-// The last 8 are often all zeros, as in the numbers of a case's cells.
+// and last 8 digits, eight at a time, without a loop; the trailing zeros are the zero bytes at
+// the top of the last eight's.
 DecimalDigits digits_of_15(bool negative, std::uint64_t whole, int exponent) {
   constexpr std::uint64_t below_8_digits = 100'000'000;
+  constexpr std::uint64_t ascii_zeros = 0x3030'3030'3030'3030;
+  const std::uint64_t first_7 = eight_digits(whole / below_8_digits);  // a leading 0
+  const std::uint64_t last_8 = eight_digits(whole % below_8_digits);
+  const int zeros = last_8 != 0 ? std::countl_zero(last_8) / 8 : 8 + std::countl_zero(first_7) / 8;
+  char digits[16];
+  const std::uint64_t halves[] = {first_7 | ascii_zeros, last_8 | ascii_zeros};
+  std::memcpy(digits, halves, sizeof digits);
   DecimalDigits number;
   number.negative = negative;
   number.exponent = exponent;
-  const auto first_7 = static_cast<std::uint32_t>(whole / below_8_digits);
-  const auto last_8 = static_cast<std::uint32_t>(whole % below_8_digits);
-  number.digits[0] = static_cast<char>('0' + first_7 / 1'000'000);
-  write_digit_pairs(first_7 % 1'000'000, number.digits + 1, 6);
-  number.count = 7;
-  if (last_8 != 0) {
-    write_digit_pairs(last_8, number.digits + 7, 8);
-    number.count = 15;
-  }
-  drop_trailing_zeros(number);
+  number.count = 15 - zeros;
+  std::memcpy(number.digits, digits + 1, 15);
   return number;
 }
 

@@ -31,12 +31,24 @@ char* copy(std::string_view text, char* out) {
   return out + text.size();
 }
 
-// The digits laid out as JavaScript writes numbers, from out on; returns the end.
+// Up to 16 digits are copied 16 bytes at a time, whatever their count, into a room that has
+// space for it: cheaper than a call of memcpy for just their count.
+constexpr std::size_t copied_digits = 16;
+
+char* copy_digits(const char* digits, std::size_t count, char* out) {
+  std::memcpy(out, digits, copied_digits);
+  return out + count;
+}
+
+// The digits laid out as JavaScript writes numbers, from out on, in at most number_room bytes;
+// returns the end.
 char* lay_out(const DecimalDigits& number, char* out) {
+  char copied[2 * copied_digits];  // room for a copy from any of the digits
+  std::memcpy(copied, number.digits, copied_digits);
   const std::string_view digits(number.digits, static_cast<std::size_t>(number.count));
   const int exponent = number.exponent;
   if (number.negative) *out++ = '-';
-  if (exponent < -6 || exponent > 20) {
+  if (exponent < -6 || exponent > 20 || digits.size() > copied_digits) {
     *out++ = digits[0];
     if (digits.size() > 1) *out++ = '.';
     out = copy(digits.substr(1), out);
@@ -46,21 +58,22 @@ char* lay_out(const DecimalDigits& number, char* out) {
   if (exponent < 0) {
     out = copy("0.", out);
     out = std::fill_n(out, -exponent - 1, '0');
-    return copy(digits, out);
+    return copy_digits(copied, digits.size(), out);
   }
   // The point moves right by the exponent.
   const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
   if (digits.size() <= integer_digits) {
-    out = copy(digits, out);
+    out = copy_digits(copied, digits.size(), out);
     return std::fill_n(out, integer_digits - digits.size(), '0');
   }
-  out = copy(digits.substr(0, integer_digits), out);
+  out = copy_digits(copied, integer_digits, out);
   *out++ = '.';
-  return copy(digits.substr(integer_digits), out);
+  return copy_digits(copied + integer_digits, digits.size() - integer_digits, out);
 }
 
-// At most 23 characters: "-0.00000" and 15 digits.
+// At most 23 characters: "-0.00000" and 15 digits; a layout writes at most 16 bytes beyond.
 constexpr std::size_t number_max_bytes = 23;
+constexpr std::size_t number_room = number_max_bytes + copied_digits;
 
 char* write_number(double value, char* out) {
   if (is_plain_whole(value)) return write_whole(value, out);
@@ -85,14 +98,14 @@ void TextOut::put_in_pieces(std::string_view text) {
   }
 }
 
-// Straight into the buffer when it has room for the longest number.
+// Straight into the buffer when it has room for the longest number and its layout.
 void TextOut::put_number(double value) {
-  if (storage_.size() - used_ >= number_max_bytes) {
+  if (storage_.size() - used_ >= number_room) {
     char* const start = storage_.data() + used_;
     used_ += static_cast<std::size_t>(write_number(value, start) - start);
     return;
   }
-  char text[number_max_bytes];
+  char text[number_room];
   put(std::string_view(text, write_number(value, text)));
 }
 
