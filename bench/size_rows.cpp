@@ -1,4 +1,4 @@
-// What sizing a line costs: one sizing of saturated steam over its 19 sizes of schedule 40, its
+// What sizing a line costs: one sizing of saturated steam over its 26 sizes of schedule 40, its
 // case read from a file, computed only and computed and written as CSV; and the size rows per
 // second of `kalvor size` beside the rows per second of `kalvor batch` on the same 10,000 cases
 // (the five kinds of bench/batch_rows.cpp: water, gas in SCFM, steam in lb/hr, a manual pipe and

@@ -225,6 +225,8 @@ TEST(CommandLineParse, WritesHelpAndVersionAndExitsWithZero) {
   EXPECT_NE(batch_help.out.find("--format csv|jsonl"), std::string::npos);
   EXPECT_NE(batch_help.out.find("--no-header"), std::string::npos);
   EXPECT_NE(batch_help.out.find(column_help_text(batch_column_help())), std::string::npos);
+  EXPECT_NE(batch_help.out.find("  prepared_by  who prepared the case's calculation\n"),
+            std::string::npos);
 
   EXPECT_EQ(batch_help.out.find("nominal_size_dn"), std::string::npos);
   const Outcome si_help = run({"batch", "--help", "--units", "si"});
@@ -369,15 +371,15 @@ TEST(CommandLineParse, SizeHelpListsItsOptionsAndColumns) {
   const Outcome help = run({"size", "--help"});
   EXPECT_EQ(help.line.action, Action::exit);
   EXPECT_EQ(help.line.exit_status, 0);
-  for (const char* shown :
-       {"Usage: kalvor size [OPTIONS] [FILE]", "--format table|csv|jsonl", "--schedule N|NAME",
-        "--max-velocity FT_S", "--max-loss-per-100ft PSI", "Exit status: 0 every size computed"})
+  for (const char* shown : {"Usage: kalvor size [OPTIONS] [FILE]", "--format table|csv|jsonl",
+                            "--schedule N|NAME", "--max-velocity FT_S", "--max-loss-per-100ft PSI",
+                            "Exit status: 0 every size computed", "from 1/8 to 48 in"})
     EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
   EXPECT_NE(help.out.find(column_help_text(size_column_help())), std::string::npos);
 
   const Outcome si_help = run({"size", "--help", "--units", "si"});
   for (const char* shown : {"--max-velocity M_S", "--max-loss-per-100m KPA",
-                            "loss per 100 m at most --max-loss-per-100m", "from DN 15 to 600"})
+                            "loss per 100 m at most --max-loss-per-100m", "from DN 6 to 1200"})
     EXPECT_NE(si_help.out.find(shown), std::string::npos) << shown;
   EXPECT_NE(si_help.out.find(column_help_text(size_column_help(UnitSystem::si))),
             std::string::npos);

@@ -124,8 +124,15 @@ TEST(EconomicSizing, AWaterLineWithAPowerLawCostTakesTheLeastCostSize) {
                                   efficiency, 0.10));
     EXPECT_EQ(row.at("message"), "");
   }
-  const std::vector<OutputRow> first(rows.begin(), rows.begin() + 19);
-  const std::vector<OutputRow> second(rows.begin() + 19, rows.end());
+  const auto of_case = [&](const char* number) {
+    std::vector<OutputRow> sizes;
+    for (const OutputRow& row : rows)
+      if (row.at("case") == number) sizes.push_back(row);
+    return sizes;
+  };
+  const std::vector<OutputRow> first = of_case("1");
+  const std::vector<OutputRow> second = of_case("2");
+  ASSERT_EQ(first.size(), second.size());
   // The smallest that meets the limits is 4 in; at a dime a kWh a size larger pays for itself.
   EXPECT_EQ(least_cost_size(first), "5");
   EXPECT_EQ(least_cost_size(second), "5");
@@ -167,8 +174,10 @@ TEST(EconomicSizing, ACostFileThatSkipsSizesLeavesThemOutOfTheChoice) {
     const double ft_lbf_s = q_cfs * 144 * (60 - number(row, "outlet_pressure_psia"));
     expect_costs(row, expected_of(cost->second, 1000, ft_lbf_s, 0.75 * 0.95, 0.10));
   }
-  // 5 in would cost less than 6 in, but the file does not price it.
+  // 5 in would cost less than 6 in, but the file does not price it; nor the sizes beyond its rows.
   EXPECT_EQ(least_cost_size(rows), "6");
+  EXPECT_EQ(rows.front().at("nominal_size_in"), "0.125");
+  EXPECT_EQ(rows.back().at("nominal_size_in"), "36");
 }
 
 TEST(EconomicSizing, ACostFileNamesTheSchedulesTheStandardsOnlyName) {
@@ -244,7 +253,8 @@ TEST(EconomicSizing, AGasLinePaysForTheIsothermalCompressionOfItsLoss) {
                                   0.75 * 0.95, 0.10));
   }
   EXPECT_GT(choked, 0);
-  EXPECT_EQ(least_cost_size(rows), "4");
+  // 3.5 in, which ASME B36.10M has in schedule 80.
+  EXPECT_EQ(least_cost_size(rows), "3.5");
 }
 
 TEST(EconomicSizing, SteamLinesAreNotCosted) {
@@ -274,7 +284,7 @@ TEST(EconomicSizing, JsonLinesEndEachRowWithItsLeastCostMark) {
   options.format = SizeFormat::jsonl;
   const std::string csv = water_header + "COOLING WATER,WATER,1000,2,4,liquid,60,250,GPM,20,\n";
   const std::vector<std::string> lines = lines_of(run_size_on(csv, options).out);
-  ASSERT_EQ(lines.size(), 19u);
+  ASSERT_EQ(lines.size(), 26u) << "the sizes of schedule 40";
   int marked = 0;
   for (const std::string& line : lines) {
     EXPECT_TRUE(line.ends_with(",\"least_cost\":\"no\"}") ||
@@ -291,15 +301,15 @@ TEST(EconomicSizing, TheTableMarksTheLeastCostAndGivesTheRuleOfThumb) {
   const std::string csv = water_header + "COOLING WATER,WATER,1000,2,4,liquid,60,250,GPM,20,\n";
   const std::string table = run_size_on(csv, options).out;
   const std::vector<std::string> lines = lines_of(table);
-  ASSERT_EQ(lines.size(), 23u);  // heading, names, units, 19 sizes, the rule of thumb
-  EXPECT_TRUE(lines[1].ends_with("Meets  Installed   Capital       Energy        Total"))
+  ASSERT_EQ(lines.size(), 30u);  // heading, names, units, 26 sizes, the rule of thumb
+  EXPECT_TRUE(lines[1].ends_with("Meets  Installed   Capital        Energy         Total"))
       << lines[1];
-  EXPECT_TRUE(lines[11].starts_with("   4 ")) << lines[11];
-  EXPECT_TRUE(lines[11].ends_with("<- smallest that meets the limits"));
-  EXPECT_TRUE(lines[12].starts_with("   5 ")) << lines[12];
-  EXPECT_TRUE(lines[12].ends_with("<- least cost"));
+  EXPECT_TRUE(lines[15].starts_with("    4 ")) << lines[15];
+  EXPECT_TRUE(lines[15].ends_with("<- smallest that meets the limits"));
+  EXPECT_TRUE(lines[16].starts_with("    5 ")) << lines[16];
+  EXPECT_TRUE(lines[16].ends_with("<- least cost"));
   // 250 GPM is 0.557 ft3/s; 3.9 * 0.557^0.45 * 62.37^0.13 = 5.13 in.
-  EXPECT_EQ(lines[22],
+  EXPECT_EQ(lines[29],
             "Rule of thumb (Peters and Timmerhaus, turbulent flow): an inside diameter of about "
             "5.129 in.");
 }

@@ -50,6 +50,19 @@ TEST(ReportPieces, ATableShowsSixSignificantDigitsWithoutAnExponent) {
         << c.value;
 }
 
+// An axis's value is at most six characters from 10^6 on, where a table's would be plain.
+TEST(ReportPieces, AnAxisValueHasAnExponentFromAMillion) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {
+      {1e7, "1e+07"},   {2e6, "2e+06"}, {1e-5, "1e-05"},     {100000, "100000"},
+      {0.002, "0.002"}, {5, "5"},       {std::nan(""), "-"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(written([&](TextOut& out) { write_tick_number(out, c.value); }), c.shown) << c.value;
+}
+
 TEST(ReportPieces, AFigureShowsFourSignificantDigitsWithTheZerosOfItsPrecision) {
   const struct {
     double value;

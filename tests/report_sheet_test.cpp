@@ -103,6 +103,27 @@ TEST(ReportSheet, TheSummaryHasARowPerCaseWithItsBatchFiguresAndALinkToItsPage) 
   EXPECT_NE(report.out.find("section.summary{order:-1}"), std::string::npos);
 }
 
+// A schedule the standards only name has no number: the summary shows it as the case's row does.
+TEST(ReportSheet, TheSummaryShowsEachScheduleAsTheCaseRowWritesIt) {
+  const std::string cases =
+      "pipeline,nominal_size_in,schedule,length_ft,fluid_type,flow,flow_units\n"
+      "NAMED,3,xs,100,liquid,100,GPM\nNUMBERED,3,80,100,liquid,100,GPM\n"
+      "STAINLESS,3,10s,100,liquid,100,GPM\n";
+  const std::vector<OutputRow> rows = rows_of(run_batch_on(cases).out);
+  const std::string summary =
+      between(run_report_on(cases).out, "<table class=\"summary\">", "</table>");
+  const std::vector<std::string> lines = lines_of(between(summary, "<tbody>\n", "</tbody>"));
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(lines.size(), 3u) << summary;
+  const char* schedules[] = {"XS", "80", "10S"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[i].at("schedule"), schedules[i]);
+    EXPECT_NE(lines[i].find("<td class=\"num\">" + std::string(schedules[i]) + "</td>"),
+              std::string::npos)
+        << lines[i];
+  }
+}
+
 TEST(ReportSheet, ARefusedCaseShowsItsInputsAndWhyWithoutPictures) {
   const ReportOutcome report = run_report_on(three_cases);
   const std::vector<std::string> sections = sections_of(report.out);

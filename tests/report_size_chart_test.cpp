@@ -110,6 +110,42 @@ INSTANTIATE_TEST_SUITE_P(
               "AIR,2,400,gas,60,0.3,300,SCFM\n",
               "outlet_velocity_fps"}));
 
+// The turned labels of the size axis, in their order.
+std::vector<std::string> size_labels_of(const std::string& section) {
+  std::vector<std::string> labels;
+  const std::string opening = "<text class=\"tick\"";
+  for (std::size_t at = section.find(opening); at != std::string::npos;
+       at = section.find(opening, at + 1)) {
+    const std::string text = section.substr(at, section.find("</text>", at) - at);
+    if (text.find("rotate(-90") != std::string::npos)
+      labels.push_back(text.substr(text.find('>') + 1));
+  }
+  return labels;
+}
+
+// A size's turned label needs 11 px of the 244 px axis: 12 sizes have room for all, 26 and 36
+// for every other one, counted back from the largest.
+TEST(ReportSizeChartAxis, EachSizeIsLabelledWhereTheAxisHasRoomElseEveryOther) {
+  const struct {
+    const char* schedule;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"120", {"4", "5", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"}},
+      {"40", {"0.25", "0.5", "1", "1.5", "2.5", "3.5", "5", "8", "12", "16", "20", "32", "36"}},
+      {"STD",
+       {"0.25", "0.5", "1", "1.5", "2.5", "3.5", "5", "8", "12", "16", "20", "24", "28", "32", "36",
+        "40", "44", "48"}},
+  };
+  for (const auto& c : cases) {
+    const std::string csv =
+        std::string("pipeline,nominal_size_in,schedule,length_ft,fluid_type,flow,flow_units\n") +
+        "MAIN,12," + c.schedule + ",1000,liquid,5000,GPM\n";
+    const std::vector<std::string> sections = sections_of(report_of(csv, ReportOptions{}));
+    ASSERT_EQ(sections.size(), 1u) << c.schedule;
+    EXPECT_EQ(size_labels_of(sections[0]), c.labels) << c.schedule;
+  }
+}
+
 TEST(ReportSizeChartLimits, NoLimitsDrawNoLimitLines) {
   const std::vector<std::string> sections = sections_of(report_of(
       "pipeline,nominal_size_in,fluid_type,flow,flow_units\nWATER,2,liquid,100,GPM\n", {}));

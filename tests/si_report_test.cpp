@@ -121,7 +121,7 @@ TEST(SiReport, TheSizeChartShowsTheSiSizingFiguresOverDnAndTheLimitsInSi) {
   sizing.max_velocity_fps = options.max_velocity_fps;
   sizing.max_loss_per_100_ft_psi = options.max_loss_per_100_ft_psi;
   const std::vector<OutputRow> sizes = rows_of(run_size_on(csv, sizing).out);
-  ASSERT_EQ(sizes.size(), 19u);
+  ASSERT_EQ(sizes.size(), 26u) << "the sizes of schedule 40, 1/8 to 36 in";
   const std::string& chart = sections[0];
   std::size_t at = 0;
   for (const OutputRow& size : sizes) {

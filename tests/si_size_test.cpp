@@ -61,7 +61,7 @@ TEST(SiSize, EverySiSizeRowIsTheSiBatchRowOfItsSize) {
     const BatchOutcome sized = run_size_on(c.header + "\n" + c.cells + "\n", si_options());
     EXPECT_EQ(sized.errors, "");
     const std::vector<OutputRow> rows = rows_of(sized.out);
-    ASSERT_EQ(rows.size(), 19u) << sized.out;
+    ASSERT_EQ(rows.size(), 26u) << "the sizes of schedule 40, 1/8 to 36 in: " << sized.out;
     std::string batch_csv = c.header + ",nominal_size_dn,schedule\n";
     for (const OutputRow& row : rows)
       batch_csv += c.cells + "," + row.at("nominal_size_dn") + "," + row.at("schedule") + "\n";
@@ -73,8 +73,8 @@ TEST(SiSize, EverySiSizeRowIsTheSiBatchRowOfItsSize) {
       for (const std::string& column : shared_columns)
         EXPECT_EQ(rows[i].at(column), batch_rows[i].at(column)) << column;
     }
-    EXPECT_EQ(rows.front().at("nominal_size_dn"), "15");
-    EXPECT_EQ(rows.back().at("nominal_size_dn"), "600");
+    EXPECT_EQ(rows.front().at("nominal_size_dn"), "6");
+    EXPECT_EQ(rows.back().at("nominal_size_dn"), "900");
   }
 }
 
@@ -100,7 +100,7 @@ TEST(SiSize, AnSiRunMarksTheSizesItsUsTwinMarks) {
     EXPECT_EQ(si_rows[i].at("meets_limits"), us_rows[i].at("meets_limits"));
     EXPECT_EQ(si_rows[i].at("smallest_meeting"), us_rows[i].at("smallest_meeting"));
   }
-  EXPECT_EQ(si_rows[7].at("smallest_meeting"), "yes") << "DN 80, NPS 3";
+  EXPECT_EQ(si_rows[10].at("smallest_meeting"), "yes") << "DN 80, NPS 3";
 }
 
 TEST(SiSize, TheTableShowsEachSizeAsItsDnWithItsNpsBeside) {
@@ -109,24 +109,25 @@ TEST(SiSize, TheTableShowsEachSizeAsItsDnWithItsNpsBeside) {
   const BatchOutcome run = run_size_on(
       "pipeline,length_m,fluid_type,flow,flow_units\nCOOLING WATER,300,liquid,680,m3/h\n", options);
   const std::vector<std::string> lines = lines_of(run.out);
-  ASSERT_EQ(lines.size(), 1u + 2u + 5u) << run.out;
+  ASSERT_EQ(lines.size(), 1u + 2u + 30u) << run.out;
   EXPECT_EQ(lines[0], "Case 1: COOLING WATER, 680 m3/h");
-  EXPECT_EQ(lines[1].substr(0, 38), "    Size  Sch     ID  Velocity  Outlet");
+  EXPECT_EQ(lines[1].substr(0, 40), "      Size  Sch     ID  Velocity  Outlet");
   EXPECT_NE(lines[1].find("Loss/100m"), std::string::npos);
-  EXPECT_EQ(lines[2].substr(0, 38), "DN (NPS)          mm       m/s       m");
+  EXPECT_EQ(lines[2].substr(0, 40), "  DN (NPS)          mm       m/s       m");
   EXPECT_NE(lines[2].find("kPa"), std::string::npos);
-  // 14 in schedule 10: 13.5 in inside, 342.9 mm.
-  EXPECT_EQ(lines[3].substr(0, 20), "350 (14)   10  342.9");
-  EXPECT_EQ(lines[7].substr(0, 8), "600 (24)");
+  // 1/8 in schedule 10: 0.405 - 2 * 0.049 = 0.307 in inside, 7.8 mm; 14 in: 13.5 in, 342.9 mm.
+  EXPECT_EQ(lines[3].substr(0, 22), " 6 (0.125)   10    7.8");
+  EXPECT_EQ(lines[21].substr(0, 22), "  350 (14)   10  342.9");
+  EXPECT_EQ(lines[32].substr(0, 10), "  900 (36)");
 }
 
 TEST(SiSize, RefusalsSpeakSi) {
   const std::vector<OutputRow> huge = rows_of(
       run_size_on("length_m,fluid_type,flow,flow_units\n300,liquid,1e103,m3/h\n", si_options())
           .out);
-  ASSERT_EQ(huge.size(), 19u);
+  ASSERT_EQ(huge.size(), 26u);
   EXPECT_EQ(huge.front().at("status"), "refused");
-  EXPECT_EQ(huge.front().at("nominal_size_dn"), "15") << "the size tried, as its DN";
+  EXPECT_EQ(huge.front().at("nominal_size_dn"), "6") << "the size tried, as its DN";
   const std::vector<OutputRow> liquid = rows_of(
       run_size_on("length_m,fluid_type,flow,flow_units\n300,liquid,50,Nm3/h\n", si_options()).out);
   ASSERT_EQ(liquid.size(), 1u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -79,8 +80,19 @@ std::vector<double> sizes_of(const std::vector<OutputRow>& rows) {
   return sizes;
 }
 
-const std::vector<double> schedule_40_sizes = {0.5, 0.75, 1,  1.25, 1.5, 2,  2.5, 3,  4, 5,
-                                               6,   8,    10, 12,   14,  16, 18,  20, 24};
+// The sizes of schedule 40 in ASME B36.10M, as python3-fluids tabulates them
+// (fluids.piping.schedule_lookup): none of 22 in nor of 26 to 30 in.
+const std::vector<double> schedule_40_sizes = {0.125, 0.25, 0.375, 0.5, 0.75, 1,  1.25, 1.5, 2,
+                                               2.5,   3,    3.5,   4,   5,    6,  8,    10,  12,
+                                               14,    16,   18,    20,  24,   32, 34,   36};
+
+const OutputRow& row_of_size(const std::vector<OutputRow>& rows, const std::string& size) {
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const OutputRow& r) {
+    return r.at("nominal_size_in") == size;
+  });
+  EXPECT_NE(row, rows.end()) << size;
+  return row == rows.end() ? rows.front() : *row;
+}
 
 // 100 GPM of water through 1000 ft of steel pipe.
 const std::string water_header = "pipeline,length_ft,fluid_type,flow,flow_units";
@@ -194,10 +206,10 @@ TEST(SizeRun, AllButTheTinySizesOfAHugeFlowAreComputed) {
   EXPECT_EQ(rows.front().at("inside_diameter_in"), "");
   EXPECT_EQ(rows.front().at("meets_limits"), "no");
   EXPECT_EQ(rows.front().at("smallest_meeting"), "no");
-  EXPECT_EQ(rows.back().at("status"), "caution") << "24 in is computed, if fast";
+  EXPECT_EQ(rows.back().at("status"), "caution") << "36 in is computed, if fast";
 }
 
-TEST(SizeRun, TheSizesAreThoseOfTheScheduleInTheTable) {
+TEST(SizeRun, TheSizesAreThoseOfTheStandardThatHasTheSchedule) {
   const struct {
     const char* name;
     const char* schedule_cell;
@@ -207,12 +219,20 @@ TEST(SizeRun, TheSizesAreThoseOfTheScheduleInTheTable) {
   } cases[] = {
       {"no schedule: 40", "", "", schedule_40_sizes, "40"},
       {"the row's schedule 0: 40", "0", "", schedule_40_sizes, "40"},
-      // 30 in has schedule 10 too, but is above the largest size a pass accepts.
-      {"the row's schedule 10", "10", "", {14, 16, 18, 20, 24}, "10"},
-      {"--schedule before the row's", "10", "120", {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24}, "120"},
-      {"schedule 20", "20", "", {8, 10, 12, 14, 16, 18, 20, 24}, "20"},
-      // A named schedule's sizes are those of ASME B36.10M or B36.19M, as python3-fluids
+      // Every schedule's sizes are those of ASME B36.10M or B36.19M, as python3-fluids
       // tabulates them (fluids.piping.schedule_lookup).
+      {"the row's schedule 10",
+       "10",
+       "",
+       {0.125, 0.25, 0.375, 0.5, 0.75, 1,  1.25, 1.5, 2,  2.5, 3,  3.5, 4,  5,  6,
+        8,     10,   12,    14,  16,   18, 20,   22,  24, 26,  28, 30,  32, 34, 36},
+       "10"},
+      {"--schedule before the row's",
+       "10",
+       "120",
+       {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24},
+       "120"},
+      {"schedule 20", "20", "", {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36}, "20"},
       {"the row's schedule by its name, in any case",
        "xs",
        "",
@@ -228,7 +248,7 @@ TEST(SizeRun, TheSizesAreThoseOfTheScheduleInTheTable) {
       {"--schedule by its number before the row's name",
        "STD",
        "120",
-       {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24},
+       {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24},
        "120"},
   };
   for (const auto& c : cases) {
@@ -248,15 +268,46 @@ TEST(SizeRun, TheSizesAreThoseOfTheScheduleInTheTable) {
   }
 }
 
-// ASME B36.10M: 2 in schedule 80 is 2.375 in outside with a 0.218 in wall.
-TEST(SizeRun, EachSizeHasTheInsideDiameterOfItsScheduleInTheTable) {
-  SizeOptions options;
-  options.schedule = 80;
-  const std::vector<OutputRow> rows =
-      rows_of(run_size_on(water_header + "\n" + water_cells + "\n", options).out);
-  ASSERT_EQ(rows.size(), 19u);
-  EXPECT_EQ(rows[5].at("nominal_size_in"), "2");
-  EXPECT_NEAR(std::stod(rows[5].at("inside_diameter_in")), 1.939, 1e-12);
+// Each numbered schedule tries every size that python3-fluids tabulates for it, as
+// tools/make-standard-pipes.py wrote them into tests/data/standard_pipes.csv.
+TEST(SizeRun, ANumberedScheduleTriesEverySizeOfTheStandards) {
+  std::ifstream file(KALVOR_TEST_DATA "/standard_pipes.csv");
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::vector<OutputRow> standard = rows_of(text.str());
+  ASSERT_GT(standard.size(), 350u);
+  for (const int schedule : {5, 10, 20, 30, 40, 60, 80, 100, 120, 140, 160}) {
+    std::vector<double> sizes;
+    for (const OutputRow& row : standard)
+      if (row.at("schedule") == std::to_string(schedule))
+        sizes.push_back(std::stod(row.at("nominal_size_in")));
+    SizeOptions options;
+    options.schedule = static_cast<std::int16_t>(schedule);
+    const std::vector<OutputRow> rows =
+        rows_of(run_size_on(water_header + "\n" + water_cells + "\n", options).out);
+    EXPECT_EQ(sizes_of(rows), sizes) << schedule;
+  }
+}
+
+// ASME B36.10M's outside diameters and walls; where the built-in table holds the size, its
+// dimensions: its 24 in schedule 40 has a wall of 0.687 in, which B36.10M gives as 0.688.
+TEST(SizeRun, EachSizeHasTheInsideDiameterOfItsScheduleInTheTables) {
+  const struct {
+    std::int16_t schedule;
+    const char* size;
+    double inside_in;
+  } cases[] = {
+      {80, "2", 2.375 - 2 * 0.218},     {40, "24", 24 - 2 * 0.687}, {40, "32", 32 - 2 * 0.688},
+      {10, "0.125", 0.405 - 2 * 0.049}, {10, "36", 36 - 2 * 0.312}, {40, "3.5", 4 - 2 * 0.226},
+  };
+  for (const auto& c : cases) {
+    SizeOptions options;
+    options.schedule = c.schedule;
+    const std::vector<OutputRow> rows =
+        rows_of(run_size_on(water_header + "\n" + water_cells + "\n", options).out);
+    EXPECT_NEAR(std::stod(row_of_size(rows, c.size).at("inside_diameter_in")), c.inside_in, 1e-12)
+        << c.size << " in schedule " << c.schedule;
+  }
 }
 
 TEST(SizeRun, AScheduleThatNoSizeHasRefusesTheCaseByName) {
@@ -296,8 +347,8 @@ TEST(SizeRun, TheSmallestSizeMeetingTheLimitsIsMarked) {
       // Above 15 ft/s a liquid line has a caution: 1.25 in (21.4 ft/s) fails, 1.5 in too (15.76).
       {"no limits: no check line", water_header + "\n" + water_cells + "\n", 0, 0, 2},
       {"a limit no size keeps", water_header + "\n" + water_cells + "\n", 0.01, 0, 0},
-      // 1 GPM in 0.5 in (ID 0.622): 1.056 ft/s and Re = 0.05183 * 1.056 / 1.07639E-5 = 5085.
-      {"the first size already meets", water_header + "\nSMALL,1000,liquid,1,GPM\n", 0, 0, 0.5},
+      // 1 GPM in 1/8 in (ID 0.269): 5.645 ft/s and Re = 0.022417 * 5.645 / 1.07639E-5 = 11756.
+      {"the first size already meets", water_header + "\nSMALL,1000,liquid,1,GPM\n", 0, 0, 0.125},
       // 10 GPM of 1000 cSt oil through elbows: 10.6 ft/s and Re 51 in 0.5 in, laminar through
       // fittings; that caution judges the fittings' K values, not the size.
       {"laminar flow through fittings meets", fittings + "OIL,100,liquid,10,GPM,2,1000,cSt\n", 0, 0,
@@ -309,7 +360,7 @@ TEST(SizeRun, TheSmallestSizeMeetingTheLimitsIsMarked) {
     options.max_velocity_fps = c.max_velocity_fps;
     options.max_loss_per_100_ft_psi = c.max_loss_per_100_ft_psi;
     const std::vector<OutputRow> rows = rows_of(run_size_on(c.csv, options).out);
-    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_EQ(sizes_of(rows), schedule_40_sizes);
     for (const OutputRow& row : rows) {
       const double size = std::stod(row.at("nominal_size_in"));
       SCOPED_TRACE(size);
@@ -325,7 +376,8 @@ TEST(SizeRun, TheSmallestSizeMeetingTheLimitsIsMarked) {
 // 700 SCFM at 60 psia and 60 F without a specific gravity is 700 * 14.7 / 60 / 60 = 2.8583 ft3/s:
 // 55.68 ft/s in 3 in (ID 3.068), where the line loses about 2.9 psi, so that its outlet runs at
 // about 55.68 * 60 / 57.1 = 58.5 ft/s. A gas is judged by its outlet velocity: with 57 ft/s at
-// most, 3 in fails and 4 in (32.7 ft/s at the outlet) is the smallest.
+// most, 3 in fails and 3.5 in (ID 3.548: 41.6 ft/s at the inlet, about 43 at the outlet) is the
+// smallest.
 // A limit is the most a size may have: a size whose printed velocity is the limit meets it, and
 // one whose printed loss per 100 ft is, too, though the figure computed may lie beyond its 15
 // printed digits.
@@ -358,35 +410,40 @@ TEST(SizeRun, AGasIsJudgedByItsOutletVelocity) {
                   "AIR,400,gas,60,0.3,700,SCFM\n",
                   options)
           .out);
-  ASSERT_EQ(rows.size(), 19u);
-  const OutputRow& three = rows[7];
-  ASSERT_EQ(three.at("nominal_size_in"), "3");
+  ASSERT_EQ(sizes_of(rows), schedule_40_sizes);
+  const OutputRow& three = row_of_size(rows, "3");
   EXPECT_NEAR(std::stod(three.at("velocity_fps")), 55.68, 0.005);
   EXPECT_GT(std::stod(three.at("outlet_velocity_fps")), 57);
   EXPECT_EQ(three.at("status"), "ok");
   EXPECT_EQ(three.at("meets_limits"), "no");
-  EXPECT_EQ(rows[8].at("smallest_meeting"), "yes");
+  EXPECT_EQ(row_of_size(rows, "3.5").at("smallest_meeting"), "yes");
   // Choked below 2 in: no outlet velocity, so no size there meets, whatever the limits.
   EXPECT_EQ(rows[0].at("outlet_velocity_fps"), "");
   EXPECT_EQ(rows[0].at("meets_limits"), "no");
 }
 
+// Without limits a size meets when it has no check line: 100 GPM, 0.22279 ft3/s, runs at 19.6 ft/s
+// in 1.25 in schedule 10 (ID 1.442), above 15 ft/s, and at 14.4 ft/s in 1.5 in (ID 1.682), the
+// smallest that meets; 14 in, the 19th size, meets too.
 TEST(SizeRun, JsonLinesHaveTheColumnsAsKeys) {
   SizeOptions options;
   options.format = SizeFormat::jsonl;
   options.schedule = 10;
   const BatchOutcome run = run_size_on(water_header + "\n" + water_cells + "\n", options);
   const std::vector<std::string> lines = lines_of(run.out);
-  ASSERT_EQ(lines.size(), 5u) << "no header, one object per size";
-  EXPECT_TRUE(lines[0].starts_with(
+  ASSERT_EQ(lines.size(), 30u) << "no header, one object per size";
+  EXPECT_NE(lines[7].find("\"nominal_size_in\":1.5,\"schedule\":10,"), std::string::npos);
+  EXPECT_TRUE(lines[7].ends_with("\"smallest_meeting\":\"yes\"}")) << lines[7];
+  const std::string& fourteen = lines[18];
+  EXPECT_TRUE(fourteen.starts_with(
       "{\"case\":1,\"project\":null,\"pipeline\":\"WATER\",\"fluid\":null,\"nominal_size_in\":14,"
       "\"schedule\":10,\"inside_diameter_in\":13.5,"))
-      << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(
+      << fourteen;
+  EXPECT_TRUE(fourteen.ends_with(
       "\"check\":null,\"status\":\"ok\",\"message\":null,\"meets_limits\":\"yes\","
-      "\"smallest_meeting\":\"yes\"}"))
-      << lines[0];
-  EXPECT_NE(lines[0].find("\"outlet_pressure_psia\":null,"), std::string::npos);
+      "\"smallest_meeting\":\"no\"}"))
+      << fourteen;
+  EXPECT_NE(fourteen.find("\"outlet_pressure_psia\":null,"), std::string::npos);
 }
 
 // 3000 GPM of water, 3000 / 7.481 / 60 = 6.6836 ft3/s, through schedule 10 pipe (walls of 0.25 in
@@ -394,7 +451,8 @@ TEST(SizeRun, JsonLinesHaveTheColumnsAsKeys) {
 // in 18 in (ID 17.5), the first at most 5 ft/s. In 14 in Re = 1.125 * 6.7238 / 1.07639E-5 =
 // 702746, where Colebrook gives f = 0.0143 for e / D = 0.00015 / 1.125, and the loss per 100 ft is
 // 0.0143 * (100 / 1.125) * 6.7238^2 / 64.348 * 62.37 / 144 = 0.386 psi. Ten times the flow is
-// above 15 ft/s in every size, and no size meets the limit.
+// above 15 ft/s up to 28 in, and no size meets the limit. The lines of 14 to 24 in are compared;
+// the figures of the smaller sizes, a thousand times larger, widen the columns of their case.
 TEST(SizeRun, TheTableAlignsEachCasesSizesUnderItsHeading) {
   SizeOptions options;
   options.format = SizeFormat::table;
@@ -407,55 +465,53 @@ TEST(SizeRun, TheTableAlignsEachCasesSizesUnderItsHeading) {
       "NO FLOW,,1000,liquid,,GPM\n",
       options);
   EXPECT_EQ(run.status, exit_some_refused);
-  EXPECT_EQ(
-      run.out,
-      "Case 1: COOLING WATER, RIVER WATER, 3000 GPM\n"
-      "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction  Loss  Loss/100ft  Judged/100ft"
-      "  Outlet P"
-      "  Check  Meets\n"
-      "  in           in      ft/s      ft/s               Darcy   psi         psi           psi   "
-      "   psia\n"
-      "  14   10  13.500      6.72      6.72    702746    0.0143  3.86       0.386         0.386   "
-      "      -"
-      "  ok     no\n"
-      "  16   10  15.500      5.10      5.10    612069    0.0143  1.93       0.193         0.193   "
-      "      -"
-      "  ok     no\n"
-      "  18   10  17.500      4.00      4.00    542118    0.0143  1.05       0.105         0.105   "
-      "      -"
-      "  ok     yes    <- smallest that meets the limits\n"
-      "  20   10  19.500      3.22      3.22    486516    0.0145  0.62       0.062         0.062   "
-      "      -"
-      "  ok     yes\n"
-      "  24   10  23.500      2.22      2.22    403705    0.0145  0.25       0.025         0.025   "
-      "      -"
-      "  ok     yes\n"
-      "\n"
-      "Case 2: FAST, 30000 GPM\n"
-      "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction    Loss  Loss/100ft  Judged/100ft"
-      "  Outlet P"
-      "  Check    Meets\n"
-      "  in           in      ft/s      ft/s               Darcy     psi         psi           psi "
-      "     psia\n"
-      "  14   10  13.500     67.24     67.24   7027460    0.0129  347.63      34.763        34.763 "
-      "        -"
-      "  caution  no\n"
-      "  16   10  15.500     51.01     51.01   6120691    0.0126  171.05      17.105        17.105 "
-      "        -"
-      "  caution  no\n"
-      "  18   10  17.500     40.01     40.01   5421183    0.0124   91.51       9.151         9.151 "
-      "        -"
-      "  caution  no\n"
-      "  20   10  19.500     32.23     32.23   4865165    0.0121   52.26       5.226         5.226 "
-      "        -"
-      "  caution  no\n"
-      "  24   10  23.500     22.19     22.19   4037051    0.0119   20.16       2.016         2.016 "
-      "        -"
-      "  caution  no\n"
-      "No size meets the limits.\n"
-      "\n"
-      "Case 3: NO FLOW, GPM\n"
-      "refused: A FLOW RATE IS REQUIRED\n");
+  EXPECT_EQ(lines_of(run.out).size(), 3u + 30u + 1u + 3u + 30u + 1u + 1u + 2u);
+  std::string from_14_to_24_in;
+  for (const std::string& line : lines_of(run.out)) {
+    double size_in = 0;
+    const bool other_size = (std::istringstream(line) >> size_in) && (size_in < 14 || size_in > 24);
+    if (!other_size) from_14_to_24_in += line + "\n";
+  }
+  EXPECT_EQ(from_14_to_24_in,
+            "Case 1: COOLING WATER, RIVER WATER, 3000 GPM\n"
+            " Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction          Loss     "
+            "Loss/100ft   Judged/100ft  Outlet P  Check    Meets\n"
+            "   in           in      ft/s      ft/s               Darcy           psi            "
+            "psi            psi      psia\n"
+            "   14   10  13.500      6.72      6.72    702746    0.0143          3.86          "
+            "0.386          0.386         -  ok       no\n"
+            "   16   10  15.500      5.10      5.10    612069    0.0143          1.93          "
+            "0.193          0.193         -  ok       no\n"
+            "   18   10  17.500      4.00      4.00    542118    0.0143          1.05          "
+            "0.105          0.105         -  ok       yes    <- smallest that meets the limits\n"
+            "   20   10  19.500      3.22      3.22    486516    0.0145          0.62          "
+            "0.062          0.062         -  ok       yes\n"
+            "   22   10  21.500      2.65      2.65    441259    0.0145          0.38          "
+            "0.038          0.038         -  ok       yes\n"
+            "   24   10  23.500      2.22      2.22    403705    0.0145          0.25          "
+            "0.025          0.025         -  ok       yes\n"
+            "\n"
+            "Case 2: FAST, 30000 GPM\n"
+            " Size  Sch      ID   Velocity   Outlet V   Reynolds  Friction          Loss     "
+            "Loss/100ft   Judged/100ft  Outlet P  Check    Meets\n"
+            "   in           in       ft/s       ft/s                Darcy           psi           "
+            " psi            psi      psia\n"
+            "   14   10  13.500      67.24      67.24    7027460    0.0129        347.63         "
+            "34.763         34.763         -  caution  no\n"
+            "   16   10  15.500      51.01      51.01    6120691    0.0126        171.05         "
+            "17.105         17.105         -  caution  no\n"
+            "   18   10  17.500      40.01      40.01    5421183    0.0124         91.51          "
+            "9.151          9.151         -  caution  no\n"
+            "   20   10  19.500      32.23      32.23    4865165    0.0121         52.26          "
+            "5.226          5.226         -  caution  no\n"
+            "   22   10  21.500      26.51      26.51    4412591    0.0121         32.07          "
+            "3.207          3.207         -  caution  no\n"
+            "   24   10  23.500      22.19      22.19    4037051    0.0119         20.16          "
+            "2.016          2.016         -  caution  no\n"
+            "No size meets the limits.\n"
+            "\n"
+            "Case 3: NO FLOW, GPM\n"
+            "refused: A FLOW RATE IS REQUIRED\n");
 }
 
 TEST(SizeRun, TheTableShowsARefusedSizeWithItsMessage) {
@@ -463,19 +519,19 @@ TEST(SizeRun, TheTableShowsARefusedSizeWithItsMessage) {
   options.format = SizeFormat::table;
   const BatchOutcome run = run_size_on(water_header + "\nHUGE,1000,liquid,1e103,GPM\n", options);
   const std::vector<std::string> lines = lines_of(run.out);
-  ASSERT_EQ(lines.size(), 1u + 2u + 19u + 1u);
+  ASSERT_EQ(lines.size(), 1u + 2u + schedule_40_sizes.size() + 1u);
   EXPECT_EQ(lines[0], "Case 1: HUGE, 1e+103 GPM");
   EXPECT_EQ(
       lines[1],
-      "Size  Sch      ID    Velocity    Outlet V    Reynolds  Friction        Loss  Loss/100ft"
+      " Size  Sch      ID    Velocity    Outlet V    Reynolds  Friction        Loss  Loss/100ft"
       "  Judged/100ft  Outlet P  Check    Meets");
   // Blank under the nine figures, 104 columns wide with the gaps before them and the check.
-  EXPECT_EQ(lines[3], " 0.5   40" + std::string(104, ' ') +
+  EXPECT_EQ(lines[3], "0.125   40" + std::string(104, ' ') +
                           "refused  no     INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN "
                           "REPRESENT");
   // Figures too long for their decimals have an exponent: 100 GPM's 9.5605 ft/s in 2 in, 1E101
   // times.
-  EXPECT_EQ(lines[8].substr(0, 41), "   2   40   2.067  9.561e+101  9.561e+101");
+  EXPECT_EQ(lines[11].substr(0, 42), "    2   40   2.067  9.561e+101  9.561e+101");
   EXPECT_EQ(lines.back(), "No size meets the limits.");
 }
 
@@ -495,7 +551,7 @@ TEST(SizeRun, TheLossLimitJudgesAGassIsothermalFrictionLoss) {
                   "AIR,500,gas,100,1,1500,SCFM\n",
                   options)
           .out);
-  ASSERT_EQ(rows.size(), 19u);
+  ASSERT_EQ(sizes_of(rows), schedule_40_sizes);
   for (const OutputRow& row : rows) {
     SCOPED_TRACE(row.at("nominal_size_in"));
     if (row.at("outlet_pressure_psia").empty()) {
@@ -507,13 +563,9 @@ TEST(SizeRun, TheLossLimitJudgesAGassIsothermalFrictionLoss) {
     EXPECT_NEAR(judged, (100 - std::stod(row.at("outlet_pressure_psia"))) / 500 * 100, 1e-12);
     EXPECT_GT(judged, std::stod(row.at("pressure_loss_per_100_ft_psi")));
   }
-  const auto row_of_size = [&](const char* size) {
-    return *std::find_if(rows.begin(), rows.end(),
-                         [&](const OutputRow& row) { return row.at("nominal_size_in") == size; });
-  };
-  EXPECT_LE(std::stod(row_of_size("4").at("pressure_loss_per_100_ft_psi")), 0.503);
-  EXPECT_EQ(row_of_size("4").at("meets_limits"), "no");
-  EXPECT_EQ(row_of_size("5").at("smallest_meeting"), "yes");
+  EXPECT_LE(std::stod(row_of_size(rows, "4").at("pressure_loss_per_100_ft_psi")), 0.503);
+  EXPECT_EQ(row_of_size(rows, "4").at("meets_limits"), "no");
+  EXPECT_EQ(row_of_size(rows, "5").at("smallest_meeting"), "yes");
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ void add_batch_options(CLI::App& batch, BatchOptions& options) {
 void show_batch_help_in(CLI::App& batch, UnitSystem system) {
   batch.footer(batch_notes_text(system) + choice_names_text(system) + exit_statuses +
                ("Input columns:\n" + column_help_text(batch_column_help(system))) +
+               "Title columns: texts for 'kalvor report', echoed as given after fluid when\n"
+               "the header names them.\n" +
+               column_help_text(title_column_help()) +
                "Output: every input column as the pass used it, then these; see kalvor(1).\n" +
                column_help_text(result_column_help(system)));
 }

@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include <optional>
 #include <span>
 
 #include "driver/pass_without_screens.h"
@@ -7,34 +8,37 @@
 
 namespace {
 
-// Each row's output row: its results, or its cells as given with the refusal.
+// Each row's output row: its results, or its cells as given with the refusal; the title
+// columns the input names are echoed.
 class BatchRows final : public CaseAnswers {
  public:
   BatchRows(BatchFormat format, BatchHeader header, UnitSystem system)
-      : plan_(format, system, false), header_(header) {}
+      : format_(format), system_(system), header_(header) {}
 
-  void start(TextOut& out) override {
-    if (plan_.format() == BatchFormat::csv && header_ == BatchHeader::written)
-      plan_.write_header(out);
+  void start(TextOut& out, const CaseHeader& header) override {
+    plan_.emplace(format_, system_, false, title_columns_of(header));
+    if (format_ == BatchFormat::csv && header_ == BatchHeader::written) plan_->write_header(out);
   }
 
   bool answer(const CaseRow& row, TextOut& out) override {
     CaseUnits units;
     PassResults results;
     Text reason = take_case_row(row, units);
-    const UnitSystem system = plan_.system();
-    if (reason.empty()) reason = run_pass_without_screens(pipe_source_of_case(), system, &results);
+    if (reason.empty()) reason = run_pass_without_screens(pipe_source_of_case(), system_, &results);
+    const TitleTexts titles = title_cells_of(row);
     if (reason.empty()) {
-      plan_.write_row(out, {}, units, results);
+      plan_->write_row(out, {}, units, results, {}, titles);
       return true;
     }
-    plan_.write_refused(out, cells_by_column(row), refusal_in(reason, system).view());
+    plan_->write_refused(out, cells_by_column(row), refusal_in(reason, system_).view(), {}, titles);
     return false;
   }
 
  private:
-  RowPlan plan_;
+  BatchFormat format_;
+  UnitSystem system_;
   BatchHeader header_;
+  std::optional<RowPlan> plan_;  // once the header names its columns
 };
 
 }  // namespace

@@ -23,10 +23,11 @@ constexpr std::size_t output_buffer_bytes = 64 * 1024;
 
 void list_known_columns(std::FILE* errors, UnitSystem system) {
   std::fputs("the known columns are:", errors);
-  for (const InputColumn& column : input_columns()) {
-    const std::string_view name = name_of(column.note, system);
+  const auto list = [errors](std::string_view name) {
     std::fprintf(errors, " %.*s", static_cast<int>(name.size()), name.data());
-  }
+  };
+  for (const InputColumn& column : input_columns()) list(name_of(column.note, system));
+  for (const TitleColumn column : title_columns) list(words_of(column).name);
   std::fputc('\n', errors);
 }
 
@@ -56,14 +57,15 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 std::string_view nearest_column_name(std::string_view name, UnitSystem system) {
   std::string_view nearest;
   std::size_t nearest_distance = csv_max_cell_bytes + 1;
-  for (const InputColumn& column : input_columns()) {
-    const std::string_view known = name_of(column.note, system);
+  const auto offer = [&](std::string_view known) {
     const std::size_t distance = edit_distance(name, known);
     if (distance < nearest_distance) {
       nearest = known;
       nearest_distance = distance;
     }
-  }
+  };
+  for (const InputColumn& column : input_columns()) offer(name_of(column.note, system));
+  for (const TitleColumn column : title_columns) offer(words_of(column).name);
   return nearest;
 }
 
@@ -119,6 +121,19 @@ std::string take_line_column(std::string_view name, std::size_t cell, bool reads
   return {};
 }
 
+// A title column's cell; taken tells whether the name is one. Returns what is wrong with it,
+// empty when it was taken or is no title column.
+std::string take_title_column(std::string_view name, std::size_t cell, CaseHeader& header,
+                              bool& taken) {
+  const std::optional<TitleColumn> column = title_column_named(name);
+  taken = column.has_value();
+  if (!taken) return {};
+  std::optional<std::size_t>& place = header.title_cells[*column];
+  if (place) return "column \"" + shown_in_message(name) + "\" twice";
+  place = cell;
+  return {};
+}
+
 bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* errors,
                  CaseHeader& header, bool reads_lines) {
   if (reader.next() != CsvStep::record) {
@@ -141,6 +156,9 @@ bool read_header(CsvReader& reader, std::string_view input_name, std::FILE* erro
     bool line_column = false;
     std::string what = take_line_column(name, i, reads_lines, header, line_column);
     if (line_column) continue;
+    bool title_column = false;
+    if (what.empty()) what = take_title_column(name, i, header, title_column);
+    if (title_column && what.empty()) continue;
     if (header.columns[i] == nullptr && what.empty())
       what = other_system_name_text(name, header.system);
     if (header.columns[i] == nullptr && what.empty())
@@ -202,6 +220,21 @@ std::string_view line_cell(const CaseRow& row, LineColumn column) {
   return cell ? row.cells[*cell] : std::string_view();
 }
 
+TitleColumnsNamed title_columns_of(const CaseHeader& header) {
+  TitleColumnsNamed named;
+  for (const TitleColumn column : title_columns)
+    named[column] = header.title_cells[column].has_value();
+  return named;
+}
+
+TitleTexts title_cells_of(const CaseRow& row) {
+  TitleTexts cells;
+  for (const TitleColumn column : title_columns)
+    if (const std::optional<std::size_t> cell = row.header.title_cells[column])
+      cells[column] = row.cells[*cell];
+  return cells;
+}
+
 int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, std::FILE* errors,
                   CaseAnswers& answers, UnitSystem system, CalculationMethods methods) {
   // Someone typing cases would otherwise see nothing until the first row is done.
@@ -222,7 +255,7 @@ int run_case_file(std::FILE* in, std::string_view input_name, std::FILE* out, st
   }
   std::array<char, output_buffer_bytes> buffer;
   TextOut output(buffer, out);
-  answers.start(output);
+  answers.start(output, header);
   // The answers go out when the input keeps the run waiting, or when the buffer is full: rows
   // typed at a terminal are answered at once, and a pipe's are written in full buffers.
   reader.call_before_waiting([](void* waiting) { static_cast<TextOut*>(waiting)->flush(); },

@@ -11,6 +11,7 @@
 #include "cases/case_columns.h"
 #include "cases/case_units.h"
 #include "cases/line_columns.h"
+#include "cases/title_columns.h"
 #include "formats/csv_reader.h"
 #include "formats/exit_status.h"
 #include "formats/text_out.h"
@@ -24,6 +25,8 @@ struct CaseHeader {
   std::optional<std::size_t> time_cell;  // a record's time
   // The cell of each line column the header names: a line's, or a solved case's.
   std::array<std::optional<std::size_t>, line_column_count> line_cells{};
+  // The cell of each title column the header names.
+  ByTitleColumn<std::optional<std::size_t>> title_cells{};
   UnitSystem system = UnitSystem::us;
   CalculationMethods methods = {};  // the run's, which a row's method cells override
 };
@@ -35,6 +38,9 @@ struct CaseRow {
 };
 // The cell of a line column in a row; empty when the header lacks the column.
 std::string_view line_cell(const CaseRow& row, LineColumn column);
+// The title columns a header names, and a row's cells of them: empty where the header lacks one.
+TitleColumnsNamed title_columns_of(const CaseHeader& header);
+TitleTexts title_cells_of(const CaseRow& row);
 
 // The job variables of a freshly started program with the run's methods and the row's cells
 // taken, those of the ignored columns excepted, and the units of the row; returns the reason of the
@@ -45,10 +51,10 @@ Text take_case_row(const CaseRow& row, CaseUnits& units, IgnoredColumn ignored =
 using CellsByColumn = std::array<std::string_view, input_column_count>;
 CellsByColumn cells_by_column(const CaseRow& row);
 
-// What a run writes: its heading, then each row's answer.
+// What a run writes: its heading, which may follow the header's columns, then each row's answer.
 class CaseAnswers {
  public:
-  virtual void start(TextOut& out) = 0;
+  virtual void start(TextOut& out, const CaseHeader& header) = 0;
   // Returns false when the row is refused.
   virtual bool answer(const CaseRow& row, TextOut& out) = 0;
   // After the last row, unless the input was unusable; false when what it writes is refused.

@@ -5,6 +5,7 @@
 
 #include "cases/case_columns.h"
 #include "cases/output_columns.h"
+#include "cases/title_columns.h"
 #include "model/per_system.h"
 #include "model/si_flow_units.h"
 
@@ -120,6 +121,16 @@ namespace {
 using InputWords = std::array<ColumnWords, input_column_count>;
 using InputHelp = std::array<ColumnHelp, input_column_count>;
 using ResultHelp = std::array<ColumnHelp, result_column_count + 2>;
+using TitleHelp = std::array<ColumnHelp, title_column_count>;
+
+TitleHelp title_help() {
+  TitleHelp columns{};
+  for (std::size_t i = 0; i < title_column_count; ++i) {
+    const TitleColumnWords& words = words_of(title_columns[i]);
+    columns[i] = {words.name, words.meaning, {}};
+  }
+  return columns;
+}
 
 InputWords input_words_in(UnitSystem system) {
   InputWords words;
@@ -151,6 +162,11 @@ ResultHelp result_help_in(UnitSystem system) {
 
 std::span<const ColumnHelp> batch_column_help(UnitSystem system) {
   return once_per_system<InputHelp, input_help_in>(system);
+}
+
+std::span<const ColumnHelp> title_column_help() {
+  static const TitleHelp columns = title_help();
+  return columns;
 }
 
 std::span<const ColumnHelp> result_column_help(UnitSystem system) {

@@ -19,6 +19,8 @@ std::string column_help_text(std::span<const ColumnHelp> columns);
 // The batch columns' help in a unit system, from the table the batch reads, so that the two
 // never differ.
 std::span<const ColumnHelp> batch_column_help(UnitSystem system = UnitSystem::us);
+// The title block's columns with their meanings.
+std::span<const ColumnHelp> title_column_help();
 // The output's result columns with their units, from the table the writers read, then the
 // status and the message.
 std::span<const ColumnHelp> result_column_help(UnitSystem system = UnitSystem::us);

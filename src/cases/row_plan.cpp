@@ -7,24 +7,30 @@
 #include "cases/row_writer.h"
 #include "cases/used_input_cell.h"
 
-RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time)
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, bool with_time,
+                 const TitleColumnsNamed& titles)
     : format_(format), system_(system) {
-  add_outputs(with_time, nullptr);
+  add_outputs(with_time, nullptr, titles);
 }
 
-RowPlan::RowPlan(BatchFormat format, UnitSystem system, const LeadingColumns& leading)
+RowPlan::RowPlan(BatchFormat format, UnitSystem system, const LeadingColumns& leading,
+                 const TitleColumnsNamed& titles)
     : format_(format), system_(system) {
   for (std::size_t i = 0; i < leading.names.size() && i < most_leading_cells; ++i)
     add(leading.names[i], {Cell::Kind::leading, nullptr, nullptr, i});
-  add_outputs(false, leading.left_empty);
+  add_outputs(false, leading.left_empty, titles);
 }
 
-void RowPlan::add_outputs(bool with_time, IgnoredColumn left_empty) {
+void RowPlan::add_outputs(bool with_time, IgnoredColumn left_empty,
+                          const TitleColumnsNamed& titles) {
   using K = Cell::Kind;
   if (with_time) add(time_column, {K::time, nullptr, nullptr});
   for (const InputColumn& column : input_columns()) {
     const bool empty = left_empty != nullptr && left_empty(column);
     add(name_of(column.note, system_), {empty ? K::empty : K::input, &column, nullptr});
+    if (!titles_follow(column)) continue;
+    for (const TitleColumn title : title_columns)
+      if (titles[title]) add(words_of(title).name, {K::title, nullptr, nullptr, 0, title});
   }
   for (const OutputColumn& column : result_columns())
     add(name_in(column, system_), {K::result, nullptr, &column});
@@ -104,7 +110,8 @@ void RowPlan::write_header(TextOut& out) const {
 }
 
 void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& units,
-                        const PassResults& results, std::span<const CellValue> leading) const {
+                        const PassResults& results, std::span<const CellValue> leading,
+                        const TitleTexts& titles) const {
   using K = Cell::Kind;
   RowWriter row(out, format_);
   const PassOutcome outcome = outcome_of(job, results, units.system);
@@ -123,6 +130,9 @@ void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& un
       case K::leading:
         row.cell_after(lead(i), leading[cell.place]);
         break;
+      case K::title:
+        row.text_after(lead(i), titles[cell.title]);
+        break;
       case K::result:
         row.cell_after(lead(i), value_in(*cell.result, outcome, units.system));
         break;
@@ -138,7 +148,8 @@ void RowPlan::write_row(TextOut& out, std::string_view time, const CaseUnits& un
 }
 
 void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cells,
-                            std::string_view message, std::span<const CellValue> leading) const {
+                            std::string_view message, std::span<const CellValue> leading,
+                            const TitleTexts& titles) const {
   using K = Cell::Kind;
   RowWriter row(out, format_);
   for (std::size_t i = 0; i < count_; ++i) {
@@ -147,6 +158,9 @@ void RowPlan::write_refused(TextOut& out, std::span<const std::string_view> cell
     switch (cell.kind) {
       case K::leading:
         row.cell_after(lead(i), leading[cell.place]);
+        break;
+      case K::title:
+        row.text_after(lead(i), titles[cell.title]);
         break;
       case K::input:
       case K::empty: {

@@ -20,17 +20,22 @@ bool is_length(const InputColumn& column) {
   return real != nullptr && *real == &JobVariables::straight_length_ft;
 }
 
-// The total row's input cells: the line's straight length and its elevation change.
-void total_inputs(RowWriter& row, const LineTotals& totals, UnitSystem system) {
+// The total row's input cells, the title cells after the fluid's: all empty but, for a line
+// computed, its straight length and its elevation change.
+void total_inputs(RowWriter& row, const LineTotals* computed, const TitleColumnsNamed& titles,
+                  UnitSystem system) {
   for (const InputColumn& column : input_columns()) {
     const std::string_view name = name_of(column.note, system);
-    if (is_length(column)) {
-      row.number(name, in_system(column.note.quantity, totals.length_ft, system));
-    } else if (column.batch_only == &JobVariables::elevation_change_ft) {
-      row.number(name, in_system(column.note.quantity, totals.elevation_change_ft, system));
+    if (computed != nullptr && is_length(column)) {
+      row.number(name, in_system(column.note.quantity, computed->length_ft, system));
+    } else if (computed != nullptr && column.batch_only == &JobVariables::elevation_change_ft) {
+      row.number(name, in_system(column.note.quantity, computed->elevation_change_ft, system));
     } else {
       row.nothing(name);
     }
+    if (!titles_follow(column)) continue;
+    for (const TitleColumn title : title_columns)
+      if (titles[title]) row.nothing(words_of(title).name);
   }
 }
 
@@ -56,11 +61,11 @@ void total_results(RowWriter& row, const LineTotals& totals, std::string_view ch
   }
 }
 
+}  // namespace
+
 double flow_in_row_units(double job_flow, const CaseUnits& units) {
   return units.si_flow == nullptr ? job_flow : job_flow * units.si_flow->si_per_us;
 }
-
-}  // namespace
 
 LeadingNames::LeadingNames(UnitSystem system, LineLayout layout) {
   if (layout.line_columns)
@@ -72,15 +77,13 @@ LeadingNames::LeadingNames(UnitSystem system, LineLayout layout) {
 }
 
 LineRows::LineRows(BatchFormat format, UnitSystem system, LineLayout layout)
-    : format_(format),
-      system_(system),
-      layout_(layout),
-      leading_(system, layout),
-      first_(format, system, LeadingColumns{leading_.names(), nullptr}),
-      later_(format, system, LeadingColumns{leading_.names(), inherited_by_segment}) {}
+    : format_(format), system_(system), layout_(layout), leading_(system, layout) {}
 
-void LineRows::start(TextOut& out) {
-  if (format_ == BatchFormat::csv) first_.write_header(out);
+void LineRows::start(TextOut& out, const TitleColumnsNamed& titles) {
+  titles_ = titles;
+  first_.emplace(format_, system_, LeadingColumns{leading_.names(), nullptr}, titles);
+  later_.emplace(format_, system_, LeadingColumns{leading_.names(), inherited_by_segment}, titles);
+  if (format_ == BatchFormat::csv) first_->write_header(out);
 }
 
 void LineRows::begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
@@ -144,7 +147,9 @@ std::span<const CellValue> LineRows::line_cells(std::string_view segment,
 
 void LineRows::segment(const SegmentAnswer& answer) {
   const std::string number = std::to_string(answer.number);
-  const RowPlan& plan = answer.number > 1 ? later_ : first_;
+  const bool first = answer.number <= 1;
+  const RowPlan& plan = first ? *first_ : *later_;
+  const TitleTexts titles = first ? title_cells_of(answer.row) : TitleTexts{};
   if (answer.results == nullptr) {
     const SegmentAnswer empty{.number = answer.number,
                               .row = answer.row,
@@ -154,13 +159,13 @@ void LineRows::segment(const SegmentAnswer& answer) {
                               .transition_k = not_a_number,
                               .totals = answer.totals};
     plan.write_refused(*out_, cells_by_column(answer.row), answer.refusal,
-                       line_cells(number, empty, &answer.row, not_a_number));
+                       line_cells(number, empty, &answer.row, not_a_number), titles);
     return;
   }
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   if (answer.totals.worst_segment == answer.number) worst_check_ = outcome.check_line;
   plan.write_row(*out_, {}, units_, *answer.results,
-                 line_cells(number, answer, &answer.row, not_a_number));
+                 line_cells(number, answer, &answer.row, not_a_number), titles);
 }
 
 void LineRows::total(const LineMarch& march, std::string_view refusal) {
@@ -185,11 +190,10 @@ void LineRows::total(const LineMarch& march, std::string_view refusal) {
       line_cells(total_segment, figures, nullptr,
                  computed ? flow_in_row_units(march.operating_flow, units_) : not_a_number);
   for (std::size_t i = 0; i < leading.size(); ++i) row.cell(leading_.names()[i], leading[i]);
+  total_inputs(row, computed ? &totals : nullptr, titles_, system_);
   if (computed) {
-    total_inputs(row, totals, system_);
     total_results(row, totals, worst_check_.view(), system_);
   } else {
-    for (const InputColumn& column : input_columns()) row.nothing(name_of(column.note, system_));
     for (const OutputColumn& column : result_columns()) row.nothing(name_in(column, system_));
   }
   row.text(status_column, stopped ? "refused" : text_of(totals.worst));

@@ -1,7 +1,8 @@
 #pragma once
 // A run of lines as CSV or JSON Lines: per segment the line's columns in front of the case's, then
 // the line's total row. The output is a case file of the same lines: its later segments leave
-// the cells they inherit empty, and a line's run skips the total rows.
+// the cells they inherit empty, and a line's run skips the total rows. The title columns the
+// case file names follow the fluid, given on the first segment as the whole line's.
 #include <array>
 #include <optional>
 #include <span>
@@ -18,6 +19,9 @@ struct SolvedCells {
   double value = 0;           // in the row's flow units, or the pressure in the row's system
 };
 
+// A flow the job takes in the unit of the row that gave it.
+double flow_in_row_units(double job_flow, const CaseUnits& units);
+
 // Which columns go in front of the case's.
 struct LineLayout {
   bool line_columns = true;
@@ -29,7 +33,8 @@ struct LineLayout {
 class LineWriter : public SegmentSink {
  public:
   virtual ~LineWriter() = default;
-  virtual void start(TextOut& out) = 0;
+  // Before the first line, with the title columns the case file names.
+  virtual void start(TextOut& out, const TitleColumnsNamed& titles) = 0;
   // The next line's name, its rows' units and its solution, before its segments.
   virtual void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
                           std::optional<SolvedCells> solved) = 0;
@@ -52,7 +57,7 @@ class LineRows final : public LineWriter {
  public:
   LineRows(BatchFormat format, UnitSystem system, LineLayout layout);
 
-  void start(TextOut& out) override;
+  void start(TextOut& out, const TitleColumnsNamed& titles) override;
   void begin_line(TextOut& out, std::string_view name, const CaseUnits& units,
                   std::optional<SolvedCells> solved) override;
   void segment(const SegmentAnswer& answer) override;
@@ -73,8 +78,10 @@ class LineRows final : public LineWriter {
   std::optional<SolvedCells> solved_;
   Text worst_check_;  // the check line of the worst segment so far
   LeadingNames leading_;
-  RowPlan first_;  // the first segment's row
-  RowPlan later_;  // a later segment's, its inherited cells empty
+  TitleColumnsNamed titles_{};
+  // Once the case file names its columns:
+  std::optional<RowPlan> first_;  // the first segment's row
+  std::optional<RowPlan> later_;  // a later segment's, its inherited and title cells empty
   std::array<CellValue, segment_columns.size() + 2> cells_{};
   std::string segment_text_;
 };

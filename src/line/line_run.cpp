@@ -13,7 +13,9 @@ class LineAnswers final : public LineGathering {
   explicit LineAnswers(const LineOptions& options)
       : options_(options), rows_(line_writer(options.format, options.units, {})) {}
 
-  void start(TextOut& out) override { rows_->start(out); }
+  void start(TextOut& out, const CaseHeader& header) override {
+    rows_->start(out, title_columns_of(header));
+  }
 
  private:
   bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,

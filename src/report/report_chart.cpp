@@ -261,7 +261,7 @@ void SvgPicture::y_axis(const PlotBox& box, const Axis& axis, std::string_view t
     line({x, y}, {x + outward * tick_length_px, y}, "axis");
     if (i % every != 0) continue;
     TextOut value(number);
-    write_display_number(value, tick);
+    write_tick_number(value, tick);
     text({x + outward * (tick_length_px + 2), y + baseline_drop_px},
          on_the_right ? TextAnchor::start : TextAnchor::end, "tick", value.text());
   }

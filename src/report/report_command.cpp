@@ -16,7 +16,14 @@ constexpr const char* notes =
     "A case takes at most two pages of --paper. The cases are read as by batch (see\n"
     "'kalvor batch --help'); a batch output or a record is read too, its results\n"
     "computed again, dated by its time. A refused case's page shows its inputs and\n"
-    "the refusal.\n"
+    "the refusal. A case's title block takes each field from the case's column\n"
+    "document, revision, date, prepared_by, checked_by or approved_by when its cell\n"
+    "is not blank, else from the option; a line's from its first segment. The\n"
+    "title page and the method belong to no one case: they take the options'.\n"
+    "A file of lines has a section per line; a line with a pump adds its pump and\n"
+    "system curves with the shutoff head and the operating point, and each pump's\n"
+    "block: curve points, operating flow and head, brake horsepower and NPSH with\n"
+    "its checks.\n"
     "Exit status: 0 every case computed, 1 a case refused, 2 bad input or usage.\n";
 
 constexpr LimitTexts limit_texts = {
@@ -36,8 +43,8 @@ void add_title_block_options(CLI::App& report, TitleFields& fields) {
       {"--document", &TitleFields::document, "The document number of the title block"},
       {"--revision", &TitleFields::revision, "The revision of the title block"},
       {"--date", &TitleFields::date,
-       "The date of the title block (default a record's time, else SOURCE_DATE_EPOCH, else "
-       "today)"},
+       "The date of the title block (default a case's date, a record's time, else "
+       "SOURCE_DATE_EPOCH, else today)"},
       {"--prepared-by", &TitleFields::prepared_by, "Who prepared the calculation"},
       {"--checked-by", &TitleFields::checked_by, "Who checked it"},
       {"--approved-by", &TitleFields::approved_by, "Who approved it"},
@@ -60,6 +67,9 @@ void add_report_options(CLI::App& report, ReportOptions& options) {
                    "Columns, pictures and limits in US customary or SI units (default us)");
   add_economic_options(report, options.economics);
   add_method_options(report, options.methods);
+  report.add_flag("--operating-point", options.operating_point,
+                  "Draw each line with a pump at the flow where its pump curve crosses its system "
+                  "curve, its outlet at destination_pressure_psia");
   report.footer(notes);
 }
 

@@ -143,8 +143,7 @@ constexpr std::string_view cost_chart_method =
 
 // A page of the document's own, under the title block of the project and the document.
 void start_document_pages(TextOut& out, std::string_view css_class, const DocumentFrame& frame) {
-  start_titled_section(out, css_class, {},
-                       {frame.project, {}, {}, false, frame.fields, frame.date});
+  start_titled_section(out, css_class, {}, {frame.project, {}, {}, false, frame.fields});
   start_titled_content(out);
 }
 

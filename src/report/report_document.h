@@ -41,8 +41,7 @@ enum class Paper { letter, a4 };
 struct DocumentFrame {
   std::string_view title;
   Paper paper;
-  const TitleFields& fields;
-  std::string_view date;
+  const TitleTexts& fields;  // the command line's, dated
   std::string_view project;
   bool cost_charts = false;  // with their style and their method
 };

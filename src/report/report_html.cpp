@@ -50,17 +50,22 @@ void write_html_text(TextOut& out, std::string_view text) {
 }
 
 void write_display_number(TextOut& out, double value) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude < plain_from || magnitude >= plain_below) {
+    write_tick_number(out, value);
+    return;
+  }
+  char text[32];
+  put_chars(out, text,
+            std::to_chars(text, std::end(text), std::round(value), std::chars_format::fixed, 0));
+}
+
+void write_tick_number(TextOut& out, double value) {
   if (!std::isfinite(value)) {
     out.put('-');
     return;
   }
   char text[32];
-  const double magnitude = std::fabs(value);
-  if (magnitude >= plain_from && magnitude < plain_below) {
-    put_chars(out, text,
-              std::to_chars(text, std::end(text), std::round(value), std::chars_format::fixed, 0));
-    return;
-  }
   put_chars(out, text,
             std::to_chars(text, std::end(text), value, std::chars_format::general, display_digits));
 }

@@ -13,6 +13,9 @@ void write_html_text(TextOut& out, std::string_view text);
 // A finite value to six significant digits, as a table shows it: plainly below 10^15, without
 // trailing zeros ("0.00015", "152993", "9.56051"); "-" for a value not finite.
 void write_display_number(TextOut& out, double value);
+// The same as an axis's value, narrow enough to keep clear of the axis's title: from 10^6 with an
+// exponent ("1e+07", "2.5e+06").
+void write_tick_number(TextOut& out, double value);
 
 // A finite value to four significant digits, as a reviewer reads a figure: plainly, with the
 // zeros that carry its precision ("0.01988", "7239", "153000", "1.000"); "-" for a value not

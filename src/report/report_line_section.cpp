@@ -12,6 +12,8 @@
 #include "report/report_chart.h"
 #include "report/report_checks.h"
 #include "report/report_html.h"
+#include "report/report_pump_chart.h"
+#include "report/report_section.h"
 
 namespace {
 
@@ -64,11 +66,18 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
   project_.clear();
   pipeline_.clear();
   fluid_.clear();
+  for (std::string& title : titles_.values) title.clear();
   solved_ = solved ? solved_label(*solved, units) : std::string();
   count_ = 0;
+  units_ = units;
+  pump_count_ = 0;
 }
 
 void LineSection::segment(const SegmentAnswer& answer) {
+  if (answer.number == 1) {
+    const TitleTexts cells = title_cells_of(answer.row);
+    for (const TitleColumn column : title_columns) titles_[column].assign(cells[column]);
+  }
   Segment& segment = segments_[count_++];
   segment = {};
   if (answer.results == nullptr) {
@@ -80,7 +89,10 @@ void LineSection::segment(const SegmentAnswer& answer) {
     project_ = std::string(Utf8Text(job.project_id).view());
     pipeline_ = std::string(Utf8Text(job.pipeline_id).view());
     fluid_ = std::string(Utf8Text(job.fluid_id).view());
+    flow_ = flow_of_row(units_);
   }
+  if (plan_ != nullptr && plan_->pumps[count_ - 1].present)
+    pumps_[pump_count_++] = pump_block_of(answer, plan_->pumps[count_ - 1]);
   const ResultsFigures& figures = answer.results->figures;
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   segment.computed = true;
@@ -218,6 +230,16 @@ void LineSection::write_profiles(TextOut& out) const {
   out.put("<figcaption>Elevation profile, on the same distance axis</figcaption></figure></div>");
 }
 
+void LineSection::write_pumps(TextOut& out) const {
+  if (curve_ == nullptr || !curve_->drawn) return;
+  // The pumps' blocks beside their chart.
+  out.put("<div class=\"pictures\"><figure>");
+  write_pump_chart(out, *curve_, flow_);
+  out.put("<figcaption>Pump and system curves</figcaption></figure><div class=\"pumps\">");
+  for (int i = 0; i < pump_count_; ++i) write_pump_block(out, pumps_[i], *curve_, flow_);
+  out.put("</div></div>");
+}
+
 void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
   out.put("<ul class=\"checks\">");
   for (int i = 0; i < count_; ++i) {
@@ -235,8 +257,11 @@ void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
 
 void LineSection::total(const LineMarch& march, std::string_view refusal) {
   TextOut& out = *out_;
+  TitleTexts cells;
+  for (const TitleColumn column : title_columns) cells[column] = titles_[column];
+  const TitleTexts fields = case_titles(cells, given_, {}, day_);
   start_titled_section(out, "case", "line-" + std::to_string(number_),
-                       {project_, pipeline_, fluid_, true, fields_, date_});
+                       {project_, pipeline_, fluid_, true, fields});
   out.put("<h2>Line ");
   write_html_text(out, name_);
   out.put(": <span class=\"pipeline\">");
@@ -254,12 +279,17 @@ void LineSection::total(const LineMarch& march, std::string_view refusal) {
     out.put("</p>");
     end_titled_section(out);
     summary_.add_line(number_, name_, pipeline_, refusal, std::nullopt);
+    plan_ = nullptr;
+    curve_ = nullptr;
     return;
   }
   write_table(out);
   write_profiles(out);
+  write_pumps(out);
   write_checks(out, march);
   end_titled_section(out);
+  plan_ = nullptr;
+  curve_ = nullptr;
   const std::string extent = std::to_string(count_) + (count_ == 1 ? " segment" : " segments");
   if (march.end == LineEnd::refused) {
     summary_.add_line(number_, name_, pipeline_, extent, std::nullopt);

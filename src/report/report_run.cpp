@@ -9,6 +9,8 @@
 #include "job.h"
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
+#include "line/line_operating_point.h"
+#include "line/line_system_curve.h"
 #include "report/report_document.h"
 #include "report/report_line_section.h"
 #include "report/report_section.h"
@@ -41,20 +43,17 @@ class ReportSections final : public LineGathering {
                 options.methods,
                 options.economics},
         day_(options.title_block.date.empty() ? day_of_the_run() : options.title_block.date),
+        document_titles_(document_titles(options.title_block, day_)),
         lines_(options.units, options.title_block, day_, summary_) {}
 
-  void start(TextOut& out) override { write_document_start(out, frame()); }
+  void start(TextOut& out, const CaseHeader&) override { write_document_start(out, frame()); }
 
   SheetSummary& summary() { return summary_; }
 
-  // The pages of no one case carry the first case's project.
+  // The pages of no one case carry the first case's project and the command line's fields.
   DocumentFrame frame() const {
-    return {options_.title.empty() ? default_report_title : options_.title,
-            options_.paper,
-            options_.title_block,
-            day_,
-            project_,
-            options_.economics.asked};
+    return {options_.title.empty() ? default_report_title : options_.title, options_.paper,
+            document_titles_, project_, options_.economics.asked};
   }
 
   const MethodsUsed& methods_used() const { return methods_used_; }
@@ -69,9 +68,19 @@ class ReportSections final : public LineGathering {
     LineOptions options;
     options.units = options_.units;
     const LinePlan plan = plan_line(line, header, options);
-    const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
-    if (refusal.empty())
-      return write_line(lines_, out, name, line, header, plan, options, {}, solved_cells_of(first));
+    Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
+    LineStart start;
+    if (refusal.empty() && options_.operating_point) {
+      const OperatingLine operating = operating_line(line, header, plan, options);
+      refusal = operating.refusal;
+      start = operating.start;
+    }
+    if (refusal.empty()) {
+      const LineSystemCurve curve = line_system_curve(line, header, plan, options, start);
+      lines_.take_pumps(plan, curve);
+      return write_line(lines_, out, name, line, header, plan, options, start,
+                        solved_cells_of(first));
+    }
     write_refused_line(lines_, out, name, line, header, plan.units, refusal.view());
     return false;
   }
@@ -81,12 +90,12 @@ class ReportSections final : public LineGathering {
     const std::optional<std::size_t> time_cell = row.header.time_cell;
     const std::optional<SolvedCells> solved = solved_cells_of(row);
     const std::string_view time = time_cell ? row.cells[*time_cell] : std::string_view();
+    const TitleTexts titles = case_titles(title_cells_of(row), options_.title_block, time, day_);
     const CaseSheet sheet = {++case_number_,
                              cells,
                              time,
                              units_,
-                             options_.title_block,
-                             date_of(time),
+                             titles,
                              solved ? solved->quantity : std::string_view(),
                              solved ? solved->value : 0};
     Text reason = take_case_row(row, units_);
@@ -114,24 +123,17 @@ class ReportSections final : public LineGathering {
     return true;
   }
 
-  // The date given, else a record row's day, else the day of the run.
-  std::string_view date_of(std::string_view time) const {
-    constexpr std::size_t day_length = 10;  // YYYY-MM-DD
-    if (options_.title_block.date.empty() && time.size() >= day_length)
-      return time.substr(0, day_length);
-    return day_;
-  }
-
   const ReportOptions& options_;
   MethodsUsed methods_used_;
   const SizeOptions limits_;  // the sizing of the size charts
   long case_number_ = 0;
-  CaseUnits units_;          // of the case's row
-  JobVariables case_cells_;  // the case's cells taken, before its pass
-  JobVariables design_;      // the case's own pass
-  const std::string day_;
-  std::string project_;   // the first case's, as given
-  SheetSummary summary_;  // written out after the last case
+  CaseUnits units_;                   // of the case's row
+  JobVariables case_cells_;           // the case's cells taken, before its pass
+  JobVariables design_;               // the case's own pass
+  const std::string day_;             // --date, else the day of the run
+  const TitleTexts document_titles_;  // views options_ and day_
+  std::string project_;               // the first case's, as given
+  SheetSummary summary_;              // written out after the last case
   LineSection lines_;
 };
 

@@ -223,9 +223,8 @@ struct HeadingTexts {
 // Under its title block and heading on every page the case takes.
 void start_case(TextOut& out, const CaseSheet& sheet, const HeadingTexts& texts) {
   const std::string id = "case-" + std::to_string(sheet.number);
-  start_titled_section(
-      out, "case", id,
-      {texts.project, texts.pipeline, texts.fluid, true, sheet.fields, sheet.date});
+  start_titled_section(out, "case", id,
+                       {texts.project, texts.pipeline, texts.fluid, true, sheet.fields});
   out.put("<h2>Case ");
   out.put_number(static_cast<double>(sheet.number));
   out.put(": <span class=\"pipeline\">");

@@ -16,10 +16,9 @@
 struct CaseSheet {
   long number;  // 1-based
   const CellsByColumn& cells;
-  std::string_view time;   // a record row's; empty for a case row
-  const CaseUnits& units;  // of the case's row, which the sheet's columns and pictures are in
-  const TitleFields& fields;
-  std::string_view date;             // of the title block
+  std::string_view time;     // a record row's; empty for a case row
+  const CaseUnits& units;    // of the case's row, which the sheet's columns and pictures are in
+  const TitleTexts& fields;  // of the title block
   std::string_view solved_for = {};  // a solved case's quantity, flow or inlet_pressure
   double solved_value = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "cases/case_columns.h"
@@ -28,6 +29,8 @@ constexpr double velocity_mark_half_px = 2.2;
 constexpr double size_label_drop_px = 5;
 constexpr double size_label_half_height_px = 2.5;
 constexpr double label_gap_px = 3;
+// A turned size label's 7 px text is about 8 px across, and needs 2 px clear of the next.
+constexpr double size_label_pitch_px = 11;
 
 double nominal_size_given(const CellsByColumn& cells) {
   const std::string_view cell = cells[index_of(*input_column_named("nominal_size_in"))];
@@ -121,16 +124,23 @@ void size_line(SvgPicture& picture, double x, std::string_view css_class, std::s
                on_the_left ? TextAnchor::end : TextAnchor::start, "size-label", label);
 }
 
+// The width of the axis each size has.
+double size_step_px(const SizeChart& chart) {
+  return (size_axis_right_px - size_axis_left_px) / chart.count;
+}
+
 }  // namespace
 
 double size_chart_x(const SizeChart& chart, int index) {
-  const double step = (size_axis_right_px - size_axis_left_px) / chart.count;
-  return size_axis_left_px + (index + 0.5) * step;
+  return size_axis_left_px + (index + 0.5) * size_step_px(chart);
 }
 
 void write_size_ticks(SvgPicture& picture, const SizeChart& chart, double axis_y,
                       UnitSystem system) {
-  for (int i = 0; i < chart.count; ++i)
+  // Where the sizes stand closer than a turned label's height and a gap, only every so many is
+  // labelled, counted back from the largest, so that the common whole sizes keep theirs.
+  const int every = static_cast<int>(std::ceil(size_label_pitch_px / size_step_px(chart)));
+  for (int i = (chart.count - 1) % every; i < chart.count; i += every)
     picture.text(
         {size_chart_x(chart, i) + size_label_half_height_px, axis_y + size_label_drop_px},
         TextAnchor::end, "tick",

@@ -37,7 +37,7 @@ struct SizeChart {
 // The sizing run's answers of one case, gathered for its chart.
 class SizeChartAnswers final : public SizeWriter {
  public:
-  void start(TextOut&) override {}
+  void start(TextOut&, const TitleColumnsNamed&) override {}
   void answer(const SizeAnswer& answer, TextOut& out) override;
   // Marks the size that costs least.
   void end_case(TextOut&) override;

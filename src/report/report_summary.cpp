@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cases/used_input_cell.h"
 #include "formats/utf8_text.h"
 #include "job.h"
 #include "model/quantities.h"
@@ -32,6 +33,14 @@ void put_heading(TextOut& out, std::string_view words, Quantity quantity, UnitSy
   out.put("</th>");
 }
 
+// The schedule as a case's row writes it: a schedule the standards only name by its name.
+void put_schedule(TextOut& out) {
+  const UsedInputCell schedule(*input_column_named("schedule"));
+  const CellValue& value = schedule.value();
+  if (value.kind == CellValue::Kind::text) write_html_text(out, value.text);
+  if (value.kind == CellValue::Kind::number) out.put_number(value.number);
+}
+
 }  // namespace
 
 SheetSummary::SheetSummary() : rows_file_(std::tmpfile()), rows_(buffer_, rows_file_) {}
@@ -60,7 +69,7 @@ void SheetSummary::add_computed(long number, const PassOutcome& outcome, const C
   if (job.nominal_pipe_size_in > 0)
     rows_.put_number(in_system(Quantity::nominal_size, job.nominal_pipe_size_in, system));
   rows_.put("</td><td class=\"num\">");
-  rows_.put_number(job.pipe_schedule);
+  put_schedule(rows_);
   rows_.put("</td><td class=\"num\">");
   rows_.put_number(job.flow_rate * flow.flow_per_job_flow);
   rows_.put(' ');

@@ -4,9 +4,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "characters.h"
 #include "report/report_html.h"
 
 namespace {
+
+// The command line's field of each title column.
+constexpr ByTitleColumn<std::string TitleFields::*> given_fields = {
+    {&TitleFields::document, &TitleFields::revision, &TitleFields::date, &TitleFields::prepared_by,
+     &TitleFields::checked_by, &TitleFields::approved_by}};
 
 void put_field(TextOut& out, std::string_view label, std::string_view text) {
   out.put("<div><span class=\"label\">");
@@ -37,7 +43,26 @@ std::string day_of_the_run() {
   return std::string(text, length);
 }
 
+TitleTexts document_titles(const TitleFields& given, std::string_view day) {
+  TitleTexts texts;
+  for (const TitleColumn column : title_columns) texts[column] = given.*given_fields[column];
+  texts[TitleColumn::date] = day;
+  return texts;
+}
+
+TitleTexts case_titles(const TitleTexts& cells, const TitleFields& given, std::string_view time,
+                       std::string_view day) {
+  constexpr std::size_t day_length = 10;  // YYYY-MM-DD, a record's time begins with it
+  TitleTexts texts = document_titles(given, day);
+  if (given.date.empty() && time.size() >= day_length)
+    texts[TitleColumn::date] = time.substr(0, day_length);
+  for (const TitleColumn column : title_columns)
+    if (!is_all_blank(cells[column])) texts[column] = cells[column];
+  return texts;
+}
+
 void write_title_block(TextOut& out, const TitleBlock& block) {
+  const TitleTexts& field = block.fields;
   out.put("<div class=\"title-block\"><div class=\"column\">");
   put_field(out, "Project", block.project);
   if (block.of_a_case) {
@@ -45,13 +70,13 @@ void write_title_block(TextOut& out, const TitleBlock& block) {
     put_field(out, "Fluid", block.fluid);
   }
   out.put("</div><div class=\"column\">");
-  put_field(out, "Document", block.fields.document);
-  put_field(out, "Revision", block.fields.revision);
-  put_field(out, "Date", block.date);
+  put_field(out, "Document", field[TitleColumn::document]);
+  put_field(out, "Revision", field[TitleColumn::revision]);
+  put_field(out, "Date", field[TitleColumn::date]);
   out.put("</div><div class=\"column\">");
-  put_field(out, "Prepared by", block.fields.prepared_by);
-  put_field(out, "Checked by", block.fields.checked_by);
-  put_field(out, "Approved by", block.fields.approved_by);
+  put_field(out, "Prepared by", field[TitleColumn::prepared_by]);
+  put_field(out, "Checked by", field[TitleColumn::checked_by]);
+  put_field(out, "Approved by", field[TitleColumn::approved_by]);
   out.put("</div></div>");
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The title block that heads every page of a calculation sheet: the project, for a case's pages
 // its pipeline and fluid, the document's number, revision and date, and who prepared, checked and
-// approved it; a field left empty is a blank line to sign on.
+// approved it; a field left empty is a blank line to sign on. A case's page takes the fields its
+// case file gives it, the rest from the command line.
 #include <string>
 #include <string_view>
 
+#include "cases/title_columns.h"
 #include "formats/text_out.h"
 
+// The command line's fields.
 struct TitleFields {
   std::string document;
   std::string revision;
@@ -20,13 +23,20 @@ struct TitleFields {
 // when it holds a number of seconds, so that a sheet made again is the same, else today.
 std::string day_of_the_run();
 
+// The fields of the pages that belong to no one case: the command line's, dated day, the date
+// given or the day of the run.
+TitleTexts document_titles(const TitleFields& given, std::string_view day);
+// A case's or a line's: each field its own cell gives, unless blank, else the command line's; its
+// date else a record row's day, else day. The texts view cells, given and time.
+TitleTexts case_titles(const TitleTexts& cells, const TitleFields& given, std::string_view time,
+                       std::string_view day);
+
 struct TitleBlock {
   std::string_view project;
   std::string_view pipeline;  // with the fluid, only on a case's pages
   std::string_view fluid;
   bool of_a_case;
-  const TitleFields& fields;
-  std::string_view date;
+  const TitleTexts& fields;
 };
 
 void write_title_block(TextOut& out, const TitleBlock& block);

@@ -18,6 +18,7 @@ struct SizeAnswer {
   bool smallest_meeting;
   const CaseUnits* units;                    // of the case's row
   const SizeEconomics* economics = nullptr;  // a computed size's, only in an economic sizing
+  const TitleTexts* titles = nullptr;        // the case's title cells, null for none
 };
 
 // How a computed size stands against the limits.
@@ -34,7 +35,8 @@ SizeAnswer refused_case(long case_number, const CellsByColumn& given, std::strin
 // The answers of each case arrive in the order of its sizes, then the case ends.
 class SizeWriter {
  public:
-  virtual void start(TextOut& out) = 0;
+  // Before the first case, with the title columns the case file names.
+  virtual void start(TextOut& out, const TitleColumnsNamed& titles) = 0;
   virtual void answer(const SizeAnswer& answer, TextOut& out) = 0;
   virtual void end_case(TextOut& out) = 0;
 

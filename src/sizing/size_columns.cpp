@@ -9,11 +9,25 @@ namespace {
 
 using Columns = std::array<SizeColumn, size_column_count>;
 
+constexpr std::string_view echoed_title = "from the case, only when the case file names the column";
+
+constexpr SizeColumn title_size_column(TitleColumn title) {
+  SizeColumn column{{}, SizeCell::title, echoed_title};
+  column.title = title;
+  return column;
+}
+
 constexpr Columns listed = {{
     {"case", SizeCell::case_number, "1-based number of the case row"},
     {"project", SizeCell::input, "from the case"},
     {"pipeline", SizeCell::input, "from the case"},
     {"fluid", SizeCell::input, "from the case"},
+    title_size_column(TitleColumn::document),
+    title_size_column(TitleColumn::revision),
+    title_size_column(TitleColumn::date),
+    title_size_column(TitleColumn::prepared_by),
+    title_size_column(TitleColumn::checked_by),
+    title_size_column(TitleColumn::approved_by),
     {"nominal_size_in", SizeCell::input, "in, the size tried", "DN, the size tried"},
     {"schedule", SizeCell::input, "the schedule tried"},
     {"inside_diameter_in", SizeCell::input, "in, of the size tried", "mm, of the size tried"},
@@ -55,6 +69,7 @@ Columns resolved() {
   Columns columns = listed;
   for (SizeColumn& column : columns) {
     if (column.cell == SizeCell::input) column.input = input_column_named(column.name);
+    if (column.cell == SizeCell::title) column.name = words_of(column.title).name;
     if (column.cell != SizeCell::result) continue;
     column.result = &result_column(column.result_id);
     column.name = column.result->name;
@@ -81,6 +96,10 @@ double cost_in(SizeCell cell, const AnnualCosts& costs) {
     default:
       return costs.total;
   }
+}
+
+bool is_written(const SizeColumn& column, const TitleColumnsNamed& titles) {
+  return column.cell != SizeCell::title || titles[column.title];
 }
 
 std::string_view name_in(const SizeColumn& column, UnitSystem system) {
@@ -123,10 +142,10 @@ std::string size_notes_text(UnitSystem system) {
       "Each row of the CSV file after its header row is one case, in the columns of 'kalvor "
       "batch' (see 'kalvor batch --help'), which is computed as batch computes it at every "
       "nominal size from ";
-  notes += si ? "DN 15 to 600" : "0.5 to 24 in";
+  notes += si ? "DN 6 to 1200" : "1/8 to 48 in";
   notes +=
-      " that the pipe table has in the schedule: --schedule, else the case's schedule, else "
-      "40. " +
+      " that the standard pipe tables have in the schedule: --schedule, else the case's "
+      "schedule, else 40. " +
       name("nominal_size_in") + " and the manual pipe's " + name("outside_diameter_in") + ", " +
       name("inside_diameter_in") + " and " + name("wall_in") +
       " are ignored. A case whose schedule no size has is refused. A size meets the limits "

@@ -10,11 +10,13 @@
 #include "cases/case_columns.h"
 #include "cases/column_help.h"
 #include "cases/output_columns.h"
+#include "cases/title_columns.h"
 #include "model/line_economics.h"
 
 enum class SizeCell {
   case_number,
   input,
+  title,  // written only when the case file names its title column
   result,
   judged_loss,  // the loss per 100 ft the limit judges: judged_loss_per_100_ft
   status,
@@ -36,6 +38,7 @@ struct SizeColumn {
   std::string_view si_name = {};         // under SI, when it differs and no column names it
   ResultColumn result_id = {};           // the result column of SizeCell::result
   const InputColumn* input = nullptr;    // the input column of SizeCell::input
+  TitleColumn title = {};                // the title column of SizeCell::title
   const OutputColumn* result = nullptr;  // the result column of SizeCell::result
 };
 
@@ -47,13 +50,15 @@ constexpr SizeColumn result_size_column(ResultColumn id) {
 }
 
 // Every column, the economic ones last.
-constexpr std::size_t size_column_count = 25;
+constexpr std::size_t size_column_count = 25 + title_column_count;
 constexpr std::size_t economic_size_column_count = 5;
 
 // The columns of a run, the economic ones only with economic.
 std::span<const SizeColumn> size_columns(bool economic = false);
 // The cost a cost column shows: installed, capital, energy or total.
 double cost_in(SizeCell cell, const AnnualCosts& costs);
+// Whether a run writes the column: a title column only when the case file names it.
+bool is_written(const SizeColumn& column, const TitleColumnsNamed& titles);
 // A column's name in a unit system: that of its input or result column there.
 std::string_view name_in(const SizeColumn& column, UnitSystem system);
 // Every column's name with its meaning or unit.

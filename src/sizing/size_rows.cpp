@@ -73,6 +73,10 @@ void write_cost_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer&
 
 void write_cell(RowWriter& row, const SizeColumn& column, const SizeAnswer& answer) {
   switch (column.cell) {
+    case SizeCell::title:
+      row.text(column.name,
+               answer.titles == nullptr ? std::string_view() : (*answer.titles)[column.title]);
+      return;
     case SizeCell::case_number:
       row.number(column.name, static_cast<double>(answer.case_number));
       return;
@@ -130,10 +134,12 @@ SizeRows::SizeRows(BatchFormat format, UnitSystem system, bool economic)
   held_.emplace(held_storage_);
 }
 
-void SizeRows::start(TextOut& out) {
+void SizeRows::start(TextOut& out, const TitleColumnsNamed& titles) {
+  titles_ = titles;
   if (format_ != BatchFormat::csv) return;
   bool first = true;
   for (const SizeColumn& column : size_columns(economic_)) {
+    if (!is_written(column, titles_)) continue;
     if (!first) out.put(',');
     first = false;
     out.put(name_in(column, system_));
@@ -144,12 +150,14 @@ void SizeRows::start(TextOut& out) {
 void SizeRows::answer(const SizeAnswer& answer, TextOut& out) {
   if (!economic_) {
     RowWriter row(out, format_);
-    for (const SizeColumn& column : size_columns()) write_cell(row, column, answer);
+    for (const SizeColumn& column : size_columns())
+      if (is_written(column, titles_)) write_cell(row, column, answer);
     row.finish();
     return;
   }
   RowWriter row(*held_, format_);
-  for (const SizeColumn& column : size_columns(true)) write_cell(row, column, answer);
+  for (const SizeColumn& column : size_columns(true))
+    if (is_written(column, titles_)) write_cell(row, column, answer);
   if (answer.economics != nullptr)
     least_cost_.offer(rows_held_, *answer.economics, answer.meets_limits);
   // A refused case, and a steam line, which is not sized by cost, choose no size.

@@ -14,8 +14,8 @@ class SizeRows final : public SizeWriter {
  public:
   SizeRows(BatchFormat format, UnitSystem system, bool economic = false);
 
-  // The CSV header; JSON Lines have none.
-  void start(TextOut& out) override;
+  // The CSV header; JSON Lines have none. The title columns named are echoed.
+  void start(TextOut& out, const TitleColumnsNamed& titles) override;
   void answer(const SizeAnswer& answer, TextOut& out) override;
   void end_case(TextOut& out) override;
 
@@ -23,6 +23,7 @@ class SizeRows final : public SizeWriter {
   BatchFormat format_;
   UnitSystem system_;
   bool economic_;
+  TitleColumnsNamed titles_{};
   // An economic sizing's rows of the case, each but its least_cost cell and its end.
   std::vector<char> held_storage_;
   std::optional<TextOut> held_;

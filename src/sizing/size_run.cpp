@@ -50,11 +50,10 @@ struct SizedSchedule {
   std::string_view name() const { return named.empty() ? number_text.view() : named; }
 };
 
-// A numbered schedule's sizes are those of the built-in table; one the standards only name has
-// theirs.
+// Every size of the standard that has the schedule; none for a number the standards lack. Where
+// the built-in table holds a size, its dimensions serve, so the sizes it holds keep their figures.
 PipeSizes sized_sizes(const SizedSchedule& schedule) {
-  if (!schedule.named.empty()) return standard_pipe_sizes(*schedule.schedule);
-  return pipe_sizes_with_schedule(schedule.number);
+  return schedule.schedule ? standard_pipe_sizes(*schedule.schedule) : PipeSizes{};
 }
 
 class SizeAnswers final : public CaseAnswers {
@@ -63,11 +62,14 @@ class SizeAnswers final : public CaseAnswers {
   SizeAnswers(const SizeOptions& options, SizeWriter& writer, long cases_before = 0)
       : options_(options), writer_(writer), case_number_(cases_before) {}
 
-  void start(TextOut& out) override { writer_.start(out); }
+  void start(TextOut& out, const CaseHeader& header) override {
+    writer_.start(out, title_columns_of(header));
+  }
 
   bool answer(const CaseRow& row, TextOut& out) override {
     ++case_number_;
     any_size_refused_ = false;
+    titles_ = title_cells_of(row);
     Text refusal = take_case_row(row, units_, ignored_by_sizing);
     if (refusal.empty()) refusal = size_each(row, out);
     if (refusal.empty()) {
@@ -75,13 +77,20 @@ class SizeAnswers final : public CaseAnswers {
       return !any_size_refused_;
     }
     const CellsByColumn given = cells_as_sized(row);
-    writer_.answer(
-        refused_case(case_number_, given, refusal_in(refusal, options_.units).view(), units_), out);
+    writer_.answer(titled(refused_case(case_number_, given,
+                                       refusal_in(refusal, options_.units).view(), units_)),
+                   out);
     writer_.end_case(out);
     return false;
   }
 
  private:
+  // An answer of the case, with its title cells.
+  SizeAnswer titled(SizeAnswer answer) const {
+    answer.titles = &titles_;
+    return answer;
+  }
+
   // --schedule, else the case's schedule, else 40; either may be a named one.
   SizedSchedule schedule_of_case() const {
     if (options_.named_schedule >= 0) return named_schedule(options_.named_schedule);
@@ -122,7 +131,7 @@ class SizeAnswers final : public CaseAnswers {
         const bool meets = meets_limits(outcome, options_);
         const LimitsMet limits =
             !meets ? LimitsMet::no : (met ? LimitsMet::yes : LimitsMet::first_of_the_case);
-        SizeAnswer answer = computed_size(case_number_, outcome, limits, units_);
+        SizeAnswer answer = titled(computed_size(case_number_, outcome, limits, units_));
         SizeEconomics economics;
         if (options_.economics.asked) {
           economics = size_economics(outcome, size_in, schedule.name(), options_.economics);
@@ -139,7 +148,7 @@ class SizeAnswers final : public CaseAnswers {
                                                                 : size_in);
       given[index_of(nominal_size_column())] = size_text.view();
       given[index_of(schedule_column())] = schedule.name();
-      writer_.answer(refused_size(case_number_, given, refusal.view(), units_), out);
+      writer_.answer(titled(refused_size(case_number_, given, refusal.view(), units_)), out);
     }
     return {};
   }
@@ -165,6 +174,7 @@ class SizeAnswers final : public CaseAnswers {
   long case_number_ = 0;
   bool any_size_refused_ = false;
   JobVariables first_pass_;  // the job as the case's first size left it
+  TitleTexts titles_{};      // the case's title cells
 };
 
 template <typename Run>

@@ -19,7 +19,7 @@ class SizeTable final : public SizeWriter {
   // An economic sizing adds the costs, marks the size that costs least and ends each case with the
   // screening estimate of the optimum diameter.
   SizeTable(UnitSystem system, bool economic = false) : system_(system), economic_(economic) {}
-  void start(TextOut&) override {}
+  void start(TextOut&, const TitleColumnsNamed&) override {}
   // Gathers the case's lines, since the columns' widths depend on all of them.
   void answer(const SizeAnswer& answer, TextOut& out) override;
   void end_case(TextOut& out) override;

@@ -17,7 +17,7 @@ class SolveAnswers final : public LineGathering {
  public:
   explicit SolveAnswers(const SolveOptions& options) : options_(options) {}
 
-  void start(TextOut& out) override { out_ = &out; }
+  void start(TextOut& out, const CaseHeader&) override { out_ = &out; }
 
  private:
   // The columns follow the header: a line's only when it names lines.
@@ -25,7 +25,7 @@ class SolveAnswers final : public LineGathering {
     if (!rows_) {
       const bool lines = header.line_cells[static_cast<std::size_t>(LineColumn::line)].has_value();
       rows_ = line_writer(options_.line.format, options_.line.units, {lines, true, lines});
-      rows_->start(*out_);
+      rows_->start(*out_, title_columns_of(header));
     }
     return *rows_;
   }

@@ -229,21 +229,84 @@ out.textContent = 'measured ' + document.querySelectorAll('svg').length + '\n' +
 document.body.appendChild(out);
 </script>)";
 
+// The measuring script's findings on the sheet: the count of pictures, then each fault.
+std::string measured_faults(const ScratchDir& dir, std::string html) {
+  const std::size_t end = html.rfind("</body>");
+  if (end == std::string::npos) return "no </body>";
+  html.insert(end, measuring_script);
+  const std::string measured = dir.write("measured.html", html);
+  const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
+  if (dom.exit_status != 0) return dom.err;
+  return between(dom.out, "<pre id=\"measured\">", "</pre>");
+}
+
 TEST_F(ReportBrowser, NoTextOfAPictureOverlapsAnotherAndLimitLabelsStandInTheMargin) {
   // Limits that cross both panels of the size charts, so that their labels are drawn.
   const ProcessResult limited = run_process({KALVOR_BINARY, "report", "--max-velocity", "10",
                                              "--max-loss-per-100ft", "4", dir.path("cases.csv")});
-  std::string html = limited.out;
-  const std::size_t end = html.rfind("</body>");
-  ASSERT_NE(end, std::string::npos);
-  html.insert(end, measuring_script);
-  const std::string measured = dir.write("measured.html", html);
-  const ProcessResult dom = run_process(chromium(dir, {"--dump-dom", "file://" + measured}));
-  ASSERT_EQ(dom.exit_status, 0) << dom.err;
-  const std::string found = between(dom.out, "<pre id=\"measured\">", "</pre>");
   // Two pictures for each computed case.
-  EXPECT_EQ(found, "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
-  EXPECT_NE(html.find("class=\"limit-label\""), std::string::npos);
+  EXPECT_EQ(measured_faults(dir, limited.out),
+            "measured " + std::to_string(2 * (pipelines.size() - 1)) + "\n");
+  EXPECT_NE(limited.out.find("class=\"limit-label\""), std::string::npos);
+}
+
+// The most sizes a chart has: the 36 of STD, 1/8 to 48 in, their labels as DN too, and the cost
+// chart's.
+TEST_F(ReportBrowser, TheSizesOfAFullScheduleLeaveTheirLabelsApart) {
+  const std::string crowded = dir.write("crowded.csv",
+                                        "pipeline,nominal_size_in,schedule,length_ft,fluid_type,"
+                                        "flow,flow_units\nMAIN,12,STD,1000,liquid,5000,GPM\n");
+  const std::string crowded_si =
+      dir.write("crowded_si.csv",
+                "pipeline,nominal_size_dn,schedule,length_m,fluid_type,flow,flow_units\n"
+                "MAIN,300,STD,300,liquid,1100,m3/h\n");
+  const ProcessResult us = run_process({KALVOR_BINARY, "report", crowded});
+  const ProcessResult costed =
+      run_process({KALVOR_BINARY, "report", "--economic", "--energy-price", "0.10",
+                   "--pipe-cost-per-ft", "20", "--pipe-cost-exponent", "1.1", crowded});
+  const ProcessResult si = run_process({KALVOR_BINARY, "report", "--units", "si", crowded_si});
+  EXPECT_EQ(count_of(us.out, "<g class=\"size-mark"), 36u);
+  EXPECT_EQ(measured_faults(dir, us.out), "measured 2\n");
+  EXPECT_EQ(measured_faults(dir, si.out), "measured 2\n");
+  EXPECT_EQ(measured_faults(dir, costed.out), "measured 3\n");
+}
+
+// Water lifted 45 ft to a tank through 4 in and 3 in pipe by a pump of each curve form, the
+// last line without a destination; three pictures a line.
+const std::string pump_lines =
+    "line,pipeline,nominal_size_in,length_ft,elevation_change_ft,standard_elbows,fluid_type,"
+    "temperature_f,pressure_psia,flow,flow_units,pump_curve,npsh_required_ft,"
+    "vapour_pressure_psia,destination_pressure_psia,pump_efficiency\n"
+    "T-1,TRANSFER,4,150,0,4,liquid,60,18,250,gpm,0:160;150:150;300:120;400:90,12,water,30,0.72\n"
+    "T-1,,3,300,45,6,,,,,,,,,,\n"
+    "T-2,DESIGN POINT,4,150,0,4,liquid,60,18,100,gpm,180:120,12,water,30,0.72\n"
+    "T-2,,3,300,45,6,,,,,,,,,,\n"
+    "T-3,NO TANK,4,150,0,4,liquid,60,18,300,gpm,0:200;250:170;400:60,,,,\n"
+    "T-3,,3,300,45,6,,,,,,,,,,\n";
+
+// At the line's flow, and at the operating point, which the line without a destination lacks.
+TEST_F(ReportBrowser, NoTextOfAPumpChartOverlapsAnother) {
+  const std::string lines = dir.write("pumps.csv", pump_lines);
+  for (const bool at_the_operating_point : {false, true}) {
+    SCOPED_TRACE(at_the_operating_point);
+    std::vector<std::string> command = {KALVOR_BINARY, "report", lines};
+    if (at_the_operating_point) command.push_back("--operating-point");
+    const ProcessResult report = run_process(command);
+    ASSERT_EQ(report.exit_status, at_the_operating_point ? 1 : 0) << report.err;
+    const std::size_t charts = at_the_operating_point ? 2 : 3;
+    EXPECT_EQ(count_of(report.out, "<svg class=\"pump-chart\""), charts);
+    EXPECT_EQ(measured_faults(dir, report.out), "measured " + std::to_string(3 * charts) + "\n");
+  }
+}
+
+TEST_F(ReportBrowser, TidyFindsNoErrorInAPumpedLinesSheet) {
+  if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
+  const ProcessResult report =
+      run_process({KALVOR_BINARY, "report", dir.write("pumps.csv", pump_lines)});
+  const ProcessResult tidy =
+      run_process({"tidy", "-errors", "-quiet", dir.write("pumps.html", report.out)});
+  EXPECT_EQ(tidy.exit_status, 0) << tidy.err;
+  EXPECT_EQ(tidy.err, "");
 }
 
 TEST_F(ReportBrowser, TidyFindsNoError) {

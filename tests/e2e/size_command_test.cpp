@@ -10,7 +10,7 @@
 
 namespace {
 
-// 100 GPM of water through 1000 ft, in schedule 10: 14 to 24 in.
+// 3000 GPM of water through 1000 ft, in schedule 10: 1/8 to 36 in.
 const std::string cases =
     "pipeline,fluid,schedule,length_ft,fluid_type,flow,flow_units\n"
     "COOLING,RIVER WATER,10,1000,liquid,3000,GPM\n";
@@ -18,17 +18,15 @@ const std::string cases =
 TEST(SizeCommand, ATerminalGetsTheTable) {
   const ScratchDir dir;
   const std::string file = dir.write("cases.csv", cases);
-  const TmuxSession session(kalvor_from_shell("size --max-velocity 5 '" + file + "'"), 160, 25);
+  const TmuxSession session(kalvor_from_shell("size --max-velocity 5 '" + file + "'"), 180, 25);
   ASSERT_TRUE(session.wait_for_output("EXITED:0")) << session.history();
   const std::string shown = session.history();
   for (const char* line : {
            "Case 1: COOLING, RIVER WATER, 3000 GPM",
-           "Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction  Loss  Loss/100ft  "
-           "Judged/100ft"
-           "  Outlet P  Check  Meets",
-           "  18   10  17.500      4.00      4.00    542118    0.0143  1.05       0.105         "
-           "0.105"
-           "         -  ok     yes    <- smallest that meets the limits",
+           " Size  Sch      ID  Velocity  Outlet V  Reynolds  Friction          Loss     "
+           "Loss/100ft   Judged/100ft  Outlet P  Check    Meets",
+           "   18   10  17.500      4.00      4.00    542118    0.0143          1.05          "
+           "0.105          0.105         -  ok       yes    <- smallest that meets the limits",
        })
     EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
   EXPECT_EQ(shown.find("case,project"), std::string::npos) << "no CSV on a terminal";
@@ -42,15 +40,19 @@ TEST(SizeCommand, APipeGetsCsvAndTheSameRowsAsJsonLinesOnRequest) {
   EXPECT_EQ(csv.exit_status, 0) << csv.err;
   EXPECT_EQ(csv.err, "");
   const std::vector<OutputRow> rows = rows_of(csv.out);
-  ASSERT_EQ(rows.size(), 5u) << csv.out;
-  EXPECT_EQ(rows[0].at("nominal_size_in"), "14");
-  EXPECT_EQ(rows[0].at("inside_diameter_in"), "13.5");
-  EXPECT_EQ(rows[4].at("nominal_size_in"), "24");
-  EXPECT_EQ(rows[0].at("smallest_meeting"), "yes") << "no limits: the first size meets";
+  ASSERT_EQ(rows.size(), 30u) << csv.out;
+  EXPECT_EQ(rows[0].at("nominal_size_in"), "0.125");
+  EXPECT_EQ(rows[18].at("nominal_size_in"), "14");
+  EXPECT_EQ(rows[18].at("inside_diameter_in"), "13.5");
+  EXPECT_EQ(rows[29].at("nominal_size_in"), "36");
+  // No limits: the first size without a check meets, 10 in (ID 10.42) at 11.3 ft/s; 8 in (ID
+  // 8.329) runs at 17.7 ft/s, above 15.
+  EXPECT_EQ(rows[16].at("nominal_size_in"), "10");
+  EXPECT_EQ(rows[16].at("smallest_meeting"), "yes");
 
   const ProcessResult jsonl = run_process({KALVOR_BINARY, "size", "--format", "jsonl", file});
   EXPECT_EQ(jsonl.exit_status, 0);
-  EXPECT_EQ(lines_of(jsonl.out).size(), 5u) << jsonl.out;
+  EXPECT_EQ(lines_of(jsonl.out).size(), 30u) << jsonl.out;
   EXPECT_TRUE(jsonl.out.starts_with("{\"case\":1,")) << jsonl.out;
 }
 
