@@ -224,4 +224,15 @@ TEST(ReportPump, NoPictureIsNotANumber) {
   }
 }
 
+// The method names the pump curves' forms only in a sheet that draws them.
+TEST(ReportPump, TheMethodDescribesThePumpCurvesOnlyWhenDrawn) {
+  const std::string with_pump = run_report_on(pump_line("200:100"), colebrook()).out;
+  const std::string method = between(with_pump, "<section class=\"method\">", "</section>");
+  EXPECT_NE(method.find("<b>Pump and system curves.</b>"), std::string::npos);
+  const std::string plain_line =
+      "line,nominal_size_in,length_ft,fluid_type,flow,flow_units\nP,4,100,liquid,200,gpm\n";
+  EXPECT_EQ(run_report_on(plain_line, colebrook()).out.find("Pump and system curves."),
+            std::string::npos);
+}
+
 }  // namespace

@@ -264,9 +264,8 @@ void LineSection::total(const LineMarch& march, std::string_view refusal) {
                        {project_, pipeline_, fluid_, true, fields});
   out.put("<h2>Line ");
   write_html_text(out, name_);
-  out.put(": <span class=\"pipeline\">");
-  write_html_text(out, pipeline_);
-  out.put("</span></h2>");
+  write_heading_pipeline(out, pipeline_);
+  out.put("</h2>");
   start_titled_content(out);
   if (!solved_.empty()) {
     out.put("<p class=\"solved\">");

@@ -78,6 +78,7 @@ class ReportSections final : public LineGathering {
     if (refusal.empty()) {
       const LineSystemCurve curve = line_system_curve(line, header, plan, options, start);
       lines_.take_pumps(plan, curve);
+      if (curve.drawn) methods_used_.add_pump_chart();
       return write_line(lines_, out, name, line, header, plan, options, start,
                         solved_cells_of(first));
     }

@@ -309,6 +309,22 @@ TEST_F(ReportBrowser, TidyFindsNoErrorInAPumpedLinesSheet) {
   EXPECT_EQ(tidy.err, "");
 }
 
+// A case and a line that name no pipeline head their pages with their number alone.
+TEST_F(ReportBrowser, TidyFindsNoErrorInASheetWithoutPipelineNames) {
+  if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
+  const std::string unnamed[] = {
+      "nominal_size_in,length_ft,fluid_type,flow,flow_units\n4,100,liquid,200,gpm\n",
+      "line,nominal_size_in,length_ft,fluid_type,flow,flow_units\nP,4,100,liquid,200,gpm\n"};
+  for (const std::string& cases : unnamed) {
+    const ProcessResult report =
+        run_process({KALVOR_BINARY, "report", dir.write("unnamed.csv", cases)});
+    const ProcessResult tidy =
+        run_process({"tidy", "-errors", "-quiet", dir.write("unnamed.html", report.out)});
+    EXPECT_EQ(tidy.exit_status, 0) << cases << tidy.err;
+    EXPECT_EQ(tidy.err, "") << cases;
+  }
+}
+
 TEST_F(ReportBrowser, TidyFindsNoError) {
   if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
   const ProcessResult tidy = run_process({"tidy", "-errors", "-quiet", sheet});
