@@ -4,7 +4,8 @@
 # for FUZZ_SECONDS in a clang build of its own; `make soak` runs the random-key soak test long in
 # the sanitizer build; `make bench` runs the benchmarks and `make bench-build` only builds them; `make package`
 # builds the Debian package; `make steam-grid` writes the steam tests' reference grid again, and
-# `make sheet-screenshot` the README's screenshot of a calculation sheet, doc/calculation-sheet.png.
+# `make sheet-screenshot` the README's screenshots of a calculation sheet, doc/calculation-sheet.png,
+# and of a pumped line's section, doc/pump-sheet.png.
 # The builds that check the code (test, soak, bench-build) treat warnings as errors; `make` and
 # `make run` do not, so that a newer compiler's new warning does not stop a user's build. Each
 # passes KALVOR_WERROR explicitly, as the build directory would keep the last value.
@@ -83,6 +84,7 @@ steam-grid:
 sheet-screenshot: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kalvor
 	tools/sheet-screenshot.sh $(BUILD)/kalvor doc/calculation-sheet.png
+	tools/pump-sheet-screenshot.sh $(BUILD)/kalvor doc/pump-sheet.png
 
 deps:
 	@tools/ensure-deps.sh

@@ -2,7 +2,8 @@
 // realistic mix in data/batch_mix.csv (every column given; 40 % liquid table pipes with fittings,
 // 20 % gas in SCFM with SG and Z, 20 % steam in lb/hr from the steam tables, 10 % manual pipes,
 // 10 % refused), read from a file and written as CSV to /dev/null, under each friction method
-// and under colebrook with the 3-K fittings. Fails when a run does not end as expected.
+// and under colebrook with the 3-K fittings (for the eight rows of ten that state no methods of
+// their own). Fails when a run does not end as expected.
 #include <sys/resource.h>
 
 #include <chrono>

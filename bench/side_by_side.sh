@@ -1,14 +1,21 @@
 #!/bin/bash
 # The batch figures of two builds side by side: rows per second of each on the realistic mix,
 # from a file to a file and from a pipe to a pipe, in five interleaved runs, and the median of
-# each. Usage: side_by_side.sh OLD_KALVOR NEW_KALVOR [ROWS]
+# each. An old build that lacks some of the mix's columns reads OLD_MIX, ten rows in the columns
+# it knows (the mix before its newest columns: `git show be2c2c9:bench/data/batch_mix.csv`).
+# Usage: side_by_side.sh OLD_KALVOR NEW_KALVOR [ROWS [OLD_MIX]]
 set -euo pipefail
 old=$1
 new=$2
 rows=${3:-1000000}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$(dirname "$0")/make_mix.sh" "$rows" > "$scratch/mix.csv"
+"$(dirname "$0")/make_mix.sh" "$rows" > "$scratch/new.csv"
+if [ -n "${4:-}" ]; then
+  "$(dirname "$0")/make_mix.sh" "$rows" "$4" > "$scratch/old.csv"
+else
+  cp "$scratch/new.csv" "$scratch/old.csv"
+fi
 
 seconds() {  # the wall-clock seconds of a shell command
   local start end
@@ -26,8 +33,8 @@ done
 for run in 1 2 3 4 5; do
   for build in old new; do
     binary=${!build}
-    seconds "'$binary' batch '$scratch/mix.csv' > '$scratch/out'" >> "$scratch/$build.file"
-    seconds "cat '$scratch/mix.csv' | '$binary' batch - | cat > '$scratch/out'" \
+    seconds "'$binary' batch '$scratch/$build.csv' > '$scratch/out'" >> "$scratch/$build.file"
+    seconds "cat '$scratch/$build.csv' | '$binary' batch - | cat > '$scratch/out'" \
       >> "$scratch/$build.pipe"
   done
 done

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "fifteen_digits.h"
+
 namespace {
 
 void drop_trailing_zeros(DecimalDigits& number) {
@@ -47,20 +49,6 @@ DecimalDigits leading_digits(const char* form, const char* end, int kept) {
   return number;
 }
 
-// A finite double as m x 2^q, m below 2^53.
-struct BinaryValue {
-  std::uint64_t m;
-  int q;
-};
-
-BinaryValue binary_value(double finite_value) {
-  const auto bits = std::bit_cast<std::uint64_t>(finite_value);
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) return {fraction, -1074};  // subnormal
-  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
-}
-
 // At least as many significant digits as the exact decimal value of m x 2^q has, with two to
 // spare: below 2^(53+q), an integer has fewer than 16.96 + 0.302 q digits; a fraction is
 // m x 5^-q / 10^-q, and m x 5^-q has fewer than 16.96 + 0.699 (-q).
@@ -78,20 +66,6 @@ DecimalDigits exact_leading_digits(double finite_value, int kept) {
                     exact_digit_bound(finite_value) - 1)
           .ptr;
   return leading_digits(form, end, kept);
-}
-
-constexpr int most_power_of_5 = 27;  // the largest below 2^64
-
-// 5^0 to 5^27, looked up rather than multiplied out for each number written.
-constexpr auto powers_of_5 = [] {
-  std::array<std::uint64_t, most_power_of_5 + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t n = 1; n < powers.size(); ++n) powers[n] = powers[n - 1] * 5;
-  return powers;
-}();
-
-std::uint64_t power_of_5(int n) {
-  return powers_of_5[static_cast<std::size_t>(n)];
 }
 
 // Whether the double's magnitude is at least the decimal N x 10^k nearest it, compared exactly.
@@ -122,92 +96,6 @@ bool reaches(double finite_value, const DecimalDigits& decimal) {
     right <<= -shift;
   }
   return left >= right;
-}
-
-// "00" to "99", for writing digits two at a time.
-constexpr auto digit_pairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
-
-// Writes the number's last count digits (an even count) two at a time, from the last.
-void write_digit_pairs(std::uint32_t number, char* digits, int count) {
-  for (int i = count - 2; i >= 0; i -= 2) {
-    std::memcpy(digits + i, digit_pairs.data() + 2 * (number % 100), 2);
-    number /= 100;
-  }
-}
-
-// The digits of a whole number from 10^14 up to below 10^15, trailing zeros dropped: its first 7
-// and last 8 digits, each in 32 bits, as their count is known (to_chars would count them first).
-// The last 8 are often all zeros, as in the numbers of a case's cells.
-DecimalDigits digits_of_15(bool negative, std::uint64_t whole, int exponent) {
-  constexpr std::uint64_t below_8_digits = 100'000'000;
-  DecimalDigits number;
-  number.negative = negative;
-  number.exponent = exponent;
-  const auto first_7 = static_cast<std::uint32_t>(whole / below_8_digits);
-  const auto last_8 = static_cast<std::uint32_t>(whole % below_8_digits);
-  number.digits[0] = static_cast<char>('0' + first_7 / 1'000'000);
-  write_digit_pairs(first_7 % 1'000'000, number.digits + 1, 6);
-  number.count = 7;
-  if (last_8 != 0) {
-    write_digit_pairs(last_8, number.digits + 7, 8);
-    number.count = 15;
-  }
-  drop_trailing_zeros(number);
-  return number;
-}
-
-constexpr std::uint64_t least_15_digits = 100'000'000'000'000;
-constexpr std::uint64_t beyond_15_digits = 10 * least_15_digits;
-
-// The magnitude m x 2^q times 10^k, cut to a whole number, and whether the part cut off is half a
-// unit or more: m x 5^k x 2^(q+k), with m x 5^k below 2^53 x 5^27 < 2^116, exact in 128 bits.
-struct ScaledValue {
-  std::uint64_t whole;
-  bool half_or_more;
-};
-
-ScaledValue scaled_by_power_of_10(const BinaryValue& binary, int k) {
-  const unsigned __int128 product = static_cast<unsigned __int128>(binary.m) * power_of_5(k);
-  const int shift = binary.q + k;
-  if (shift >= 0) return {static_cast<std::uint64_t>(product << shift), false};
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (-shift - 1);
-  return {static_cast<std::uint64_t>(product >> -shift), (product & (2 * half - 1)) >= half};
-}
-
-// The value rounded to 15 significant digits exactly, without to_chars, for a normal value from
-// 10^-13 up to below 10^15, where 10^k brings it to 15 whole digits with 0 <= k <= 27. Returns
-// false outside that range.
-bool round_to_15_exactly(double finite_value, DecimalDigits& number) {
-  const BinaryValue binary = binary_value(finite_value);
-  if (binary.m < (std::uint64_t{1} << 52)) return false;  // zero or subnormal
-  // 10^power_10 <= magnitude < 10^(power_10 + 2), from the binary exponent (1233 / 4096 is just
-  // below log10 2); 10^(14 - power_10) gives 15 or 16 whole digits.
-  const int power_2 = binary.q + 52;
-  int k = 14 - ((power_2 * 1233) >> 12);
-  if (k < 0 || k > most_power_of_5) return false;
-  ScaledValue scaled = scaled_by_power_of_10(binary, k);
-  if (scaled.whole >= beyond_15_digits) {
-    // 16 digits: one power of ten less, which cuts off half a unit or more when the digit it
-    // drops is 5 or more.
-    if (k-- == 0) return false;
-    scaled = {scaled.whole / 10, scaled.whole % 10 >= 5};
-  }
-  if (scaled.whole < least_15_digits) return false;  // not in the decades the estimate allows
-  std::uint64_t whole = scaled.whole + (scaled.half_or_more ? 1 : 0);
-  int exponent = 14 - k;
-  if (whole == beyond_15_digits) {  // rounded up into the next decade
-    whole = least_15_digits;
-    ++exponent;
-  }
-  number = digits_of_15(std::signbit(finite_value), whole, exponent);
-  return true;
 }
 
 // The largest decimal of 15 digits at or below the largest double, 1.7976931348623157e308.
@@ -252,9 +140,11 @@ char digit_at_power(const DecimalDigits& number, int power) {
   return (index >= 0 && index < number.count) ? number.digits[index] : '0';
 }
 
-// Most values are rounded exactly in whole numbers. Elsewhere, rounding the shortest decimal's
-// digits rounds the value itself: the shortest decimal lies nearer the value than any other of as
-// many digits that reads back as it, so no point half-way between two 15-digit decimals (a 16-digit
+namespace {
+
+// Outside the values rounded exactly in whole numbers, rounding the shortest decimal's digits
+// rounds the value itself: the shortest decimal lies nearer the value than any other of as many
+// digits that reads back as it, so no point half-way between two 15-digit decimals (a 16-digit
 // decimal ending in 5) lies between the two, unless the shortest decimal is such a point; then the
 // exact value decides. The rounded digits are the shortest decimal of the double nearest them, as a
 // double holds 15.95 decimal digits: no two 15-digit decimals read back as the same double. A
@@ -263,11 +153,11 @@ char digit_at_power(const DecimalDigits& number, int power) {
 //
 // The doubles from 1.797693134862315e308 up round to 1.79769313486232e308, which is beyond the
 // largest double and would read back as no number: they are cut to 15 digits instead.
-DecimalDigits readable_digits(double finite_value) {
+//
+// Out of line, so that the common path through readable_digits saves no registers for it.
+[[gnu::noinline]] DecimalDigits rounded_shortest_digits(double finite_value) {
   constexpr int readable = 15;
-  DecimalDigits number;
-  if (round_to_15_exactly(finite_value, number)) return number;
-  number = shortest_digits(finite_value);
+  DecimalDigits number = shortest_digits(finite_value);
   if (number.count <= readable) return number;
   if (number.count == readable + 1 && number.digits[readable] == '5' &&
       !reaches(finite_value, number))
@@ -277,6 +167,20 @@ DecimalDigits readable_digits(double finite_value) {
     std::memcpy(number.digits, largest_15_digits.data(), largest_15_digits.size());
     number.count = readable;
   }
+  return number;
+}
+
+}  // namespace
+
+DecimalDigits readable_digits(double finite_value) {
+  FifteenDigits fifteen;
+  if (!round_to_15_exactly(finite_value, fifteen)) return rounded_shortest_digits(finite_value);
+  DecimalDigits number;
+  number.negative = fifteen.negative;
+  number.count = fifteen.count;
+  number.exponent = fifteen.exponent;
+  std::memcpy(number.digits, &fifteen.first_7, 8);  // its eighth byte is overwritten
+  std::memcpy(number.digits + 7, &fifteen.last_8, 8);
   return number;
 }
 

@@ -207,4 +207,22 @@ TEST(PumpLine, BatchLeavesThePumpColumnsToLine) {
       << run.errors;
 }
 
+// The line's table gives a pumped line the pump's columns and its operating flow, within 80
+// columns.
+TEST(PumpLine, ThePumpedLinesTableFitsEightyColumns) {
+  LineOptions options;
+  options.format = LineFormat::table;
+  options.operating_point = true;
+  const BatchOutcome run = run_line_on(
+      pump_line("200:100", "40", ",npsh_required_ft,vapour_pressure_psia", ",12,water"), options);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_TRUE(lines[0].starts_with("Line P   Operating flow: ")) << lines[0];
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* heading : {" head ", " NPSHa ", " margin "})
+    EXPECT_NE(lines[1].find(heading), std::string::npos) << heading;
+  EXPECT_NE(lines[3].find("  3.8"), std::string::npos) << "a margin of 46 ft over 12: " << lines[3];
+}
+
 }  // namespace

@@ -23,8 +23,9 @@ TEST(ReportLine, ALineHasItsSegmentsProfilesAndChecks) {
       << "a row per segment";
   EXPECT_NE(section.find("<span class=\"label\">Pipeline</span>"), std::string::npos)
       << "the title block";
-  EXPECT_NE(section.find("data-value=\"0.327943271014091\""), std::string::npos)
-      << "the 3 in segment's reducers";
+  EXPECT_NE(section.find("data-value=\"0.327943271014091\" title=\"0.327943271014091\">0.3279<"),
+            std::string::npos)
+      << "the 3 in segment's reducers, to four significant digits";
   EXPECT_NE(section.find("class=\"pressure-profile\""), std::string::npos);
   EXPECT_NE(section.find("class=\"elevation-profile\""), std::string::npos);
   EXPECT_EQ(count_of(section, ">distance (ft)<"), 3u) << "the table's and both panels' axes";
@@ -35,6 +36,40 @@ TEST(ReportLine, ALineHasItsSegmentsProfilesAndChecks) {
       << summary;
   EXPECT_NE(summary.find("3 segments</td><td class=\"status ok\">Pass</td>"), std::string::npos);
   EXPECT_NE(report.out.find("<section class=\"case\" id=\"line-1\">"), std::string::npos);
+}
+
+// Each heading of the segments' table and each axis of the profiles carries its unit in the
+// sheet's system.
+TEST(ReportLine, TheSegmentsAndProfilesNameTheirUnitsInEitherSystem) {
+  const std::string line =
+      "line,nominal_size_in,length_ft,fluid_type,pressure_psia,flow,flow_units\n"
+      "A,3,100,liquid,100,200,gpm\nA,2,50,,,,\n";
+  struct Case {
+    UnitSystem system;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {UnitSystem::us,
+       {"distance (ft)", "size (in)", "inside (in)", "length (ft)", "inlet (psia)",
+        "density (lb/ft3)", "velocity (ft/s)", "outlet (psia)", "pressure (psia)",
+        "elevation (ft)"}},
+      {UnitSystem::si,
+       {"distance (m)", "size (DN)", "inside (mm)", "length (m)", "inlet (kPa)", "density (kg/m3)",
+        "velocity (m/s)", "outlet (kPa)", "pressure (kPa)", "elevation (m)"}},
+  };
+  for (const Case& c : cases) {
+    ReportOptions options;
+    options.units = c.system;
+    std::string cells = line;
+    if (c.system == UnitSystem::si) {
+      cells =
+          "line,nominal_size_dn,length_m,fluid_type,pressure_kpa,flow,flow_units\n"
+          "A,80,30,liquid,700,45,m3/h\nA,50,15,,,,\n";
+    }
+    const std::string sheet = run_report_on(cells, options).out;
+    for (const std::string& title : c.titles)
+      EXPECT_NE(sheet.find(">" + title + "<"), std::string::npos) << title;
+  }
 }
 
 TEST(ReportLine, ARefusedLineShowsItsReason) {

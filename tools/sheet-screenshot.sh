@@ -19,10 +19,4 @@ status=0
   "$scratch/cases.csv" >"$scratch/sheet.html" || status=$?
 [ "$status" -le 1 ] || exit "$status"
 
-sandbox=()
-[ "$(id -u)" != 0 ] || sandbox=(--no-sandbox)
-chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
-  --disable-component-update --disable-sync --user-data-dir="$scratch/profile" "${sandbox[@]}" \
-  --hide-scrollbars --window-size=900,1180 --screenshot="$output" "file://$scratch/sheet.html" \
-  2>/dev/null
-echo "wrote $output"
+"$(dirname "$0")/html-screenshot.sh" "$scratch/sheet.html" "$output" 900,1180

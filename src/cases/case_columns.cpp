@@ -179,7 +179,3 @@ bool is_number_column(const InputColumn& column) {
   }
   return true;
 }
-
-std::int16_t& count_of(const InputColumn& column) {
-  return column.batch_count != nullptr ? job.*column.batch_count : field_count(column);
-}

@@ -94,7 +94,9 @@ bool is_case_only_fitting(const InputColumn& column);
 // Whether a column's cells are numbers (or empty) rather than texts or words.
 bool is_number_column(const InputColumn& column);
 // The count of a count column, from the screen's field or a batch-only one.
-std::int16_t& count_of(const InputColumn& column);
+inline std::int16_t& count_of(const InputColumn& column) {
+  return column.batch_count != nullptr ? job.*column.batch_count : field_count(column);
+}
 // The number a number text, real or batch-only number column's pass used.
 inline double value_used(const InputColumn& column) {
   if (column.batch_only != nullptr) return job.*column.batch_only;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "decimal_digits.h"
+#include "fifteen_digits.h"
 
 namespace {
 
@@ -59,11 +60,53 @@ char* lay_out(const DecimalDigits& number, char* out) {
   return copy(digits.substr(integer_digits), out);
 }
 
-// At most 23 characters: "-0.00000" and 15 digits.
-constexpr std::size_t number_max_bytes = 23;
+void store_8(char* out, std::uint64_t bytes) {
+  std::memcpy(out, &bytes, 8);
+}
 
+void store_16(char* out, unsigned __int128 bytes) {
+  store_8(out, static_cast<std::uint64_t>(bytes));
+  store_8(out + 8, static_cast<std::uint64_t>(bytes >> 64));
+}
+
+// The same layout for fifteen digits with an exponent from -6 up, made in registers and stored
+// whole, 16 bytes and more at a time, into a room that has space for them: a layout that copied
+// the digits from memory would wait for their stores to land. The 15 digits, trailing zeros
+// included, are one 128-bit number, a byte a digit.
+char* lay_out(const FifteenDigits& number, char* out) {
+  using Bytes = unsigned __int128;
+  constexpr std::uint64_t ascii_zeros = 0x3030'3030'3030'3030;
+  constexpr std::uint64_t zero_point = 0x3030'3030'3030'2E30;  // "0.000000"
+  const Bytes digits = number.first_7 | (static_cast<Bytes>(number.last_8) << 56);
+  const int exponent = number.exponent;
+  if (number.negative) *out++ = '-';
+  if (exponent < 0) {  // "0.", zeros, the digits
+    store_8(out, zero_point);
+    store_16(out + 1 - exponent, digits);
+    return out + 1 - exponent + number.count;
+  }
+  if (exponent + 1 >= number.count) {  // a whole number: the digits, zeros beyond the fifteenth
+    store_16(out, digits);
+    store_8(out + 15, ascii_zeros);
+    return out + exponent + 1;
+  }
+  // The point after the digits before it: they stay, the others move up a byte.
+  const int point_bit = 8 * (exponent + 1);
+  const Bytes before_point = digits & ((static_cast<Bytes>(1) << point_bit) - 1);
+  const Bytes after_point = (digits >> point_bit) << (point_bit + 8);
+  store_16(out, before_point | (static_cast<Bytes>('.') << point_bit) | after_point);
+  return out + number.count + 1;
+}
+
+// At most 23 characters, "-0.00000" and 15 digits; a layout stores at most 24 bytes.
+constexpr std::size_t number_room = 24;
+
+// Most numbers have their fifteen digits in whole numbers; the rest, and those with an exponent,
+// take the general digits.
 char* write_number(double value, char* out) {
   if (is_plain_whole(value)) return write_whole(value, out);
+  FifteenDigits fifteen;
+  if (round_to_15_exactly(value, fifteen) && fifteen.exponent >= -6) return lay_out(fifteen, out);
   return lay_out(readable_digits(value), out);
 }
 
@@ -85,14 +128,14 @@ void TextOut::put_in_pieces(std::string_view text) {
   }
 }
 
-// Straight into the buffer when it has room for the longest number.
+// Straight into the buffer when it has room for the longest number and its layout.
 void TextOut::put_number(double value) {
-  if (storage_.size() - used_ >= number_max_bytes) {
+  if (storage_.size() - used_ >= number_room) {
     char* const start = storage_.data() + used_;
     used_ += static_cast<std::size_t>(write_number(value, start) - start);
     return;
   }
-  char text[number_max_bytes];
+  char text[number_room];
   put(std::string_view(text, write_number(value, text)));
 }
 

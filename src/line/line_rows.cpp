@@ -61,11 +61,11 @@ void total_results(RowWriter& row, const LineTotals& totals, std::string_view ch
   }
 }
 
+}  // namespace
+
 double flow_in_row_units(double job_flow, const CaseUnits& units) {
   return units.si_flow == nullptr ? job_flow : job_flow * units.si_flow->si_per_us;
 }
-
-}  // namespace
 
 LeadingNames::LeadingNames(UnitSystem system, LineLayout layout) {
   if (layout.line_columns)

@@ -19,6 +19,9 @@ struct SolvedCells {
   double value = 0;           // in the row's flow units, or the pressure in the row's system
 };
 
+// A flow the job takes in the unit of the row that gave it.
+double flow_in_row_units(double job_flow, const CaseUnits& units);
+
 // Which columns go in front of the case's.
 struct LineLayout {
   bool line_columns = true;

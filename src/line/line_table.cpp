@@ -18,6 +18,23 @@ struct TableColumn {
   std::string_view si_unit;
 };
 
+enum Column : std::size_t {
+  segment_number,
+  distance,
+  size,
+  inside,
+  length,
+  reducer,
+  inlet,
+  density,
+  velocity,
+  outlet,
+  pump_head,
+  npsh_available,
+  npsh_margin,
+  status,
+};
+
 constexpr std::array<TableColumn, line_table_column_count> table_columns = {{
     {"segment", "", ""},
     {"distance", "ft", "m"},
@@ -29,8 +46,18 @@ constexpr std::array<TableColumn, line_table_column_count> table_columns = {{
     {"density", "lb/ft3", "kg/m3"},
     {"velocity", "ft/s", "m/s"},
     {"outlet", "psia", "kPa"},
+    {"head", "ft", "m"},
+    {"NPSHa", "ft", "m"},
+    {"margin", "", ""},
     {"status", "", ""},
 }};
+
+// The columns of a line without a pump, and of one with.
+constexpr Column plain_columns[] = {segment_number, distance, size,     inside, length, reducer,
+                                    inlet,          density,  velocity, outlet, status};
+constexpr Column pumped_columns[] = {segment_number, distance, size,      inlet,
+                                     velocity,       outlet,   pump_head, npsh_available,
+                                     npsh_margin,    status};
 
 // A figure to its decimals; one of more than 17 digits before the point in the free format's
 // exponent form (1.5E+20), as its digits would fill no column.
@@ -71,6 +98,7 @@ void LineTable::begin_line(TextOut& out, std::string_view name, const CaseUnits&
   flow_unit_.clear();
   lines_.clear();
   worst_check_.clear();
+  pumped_ = false;
 }
 
 std::string LineTable::solved_heading() const {
@@ -83,9 +111,17 @@ std::string LineTable::solved_heading() const {
   return text + (flow ? flow_unit_ : system_ == UnitSystem::si ? "kPa" : "psia");
 }
 
+std::string LineTable::operating_heading(const LineMarch& march) const {
+  if (std::isnan(march.operating_flow)) return {};
+  char figure[48];
+  std::snprintf(figure, sizeof figure, "%.10g",
+                flow_in_row_units(march.operating_flow, answer_units_));
+  return "   Operating flow: " + std::string(figure) + " " + flow_unit_;
+}
+
 void LineTable::segment(const SegmentAnswer& answer) {
   Line line;
-  line.cells[0] = std::to_string(answer.number);
+  line.cells[segment_number] = std::to_string(answer.number);
   if (answer.results == nullptr) {
     line.note = "refused: " + std::string(answer.refusal);
     lines_.push_back(std::move(line));
@@ -97,21 +133,26 @@ void LineTable::segment(const SegmentAnswer& answer) {
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   const ResultsFigures& figures = answer.results->figures;
   const bool si = system_ == UnitSystem::si;
-  line.cells[1] = fixed(in_system(Quantity::length, answer.distance_ft, system_), 1);
-  line.cells[2] = cell_text(UsedInputCell(input_named("nominal_size_in"), units).value());
-  line.cells[3] =
+  line.cells[distance] = fixed(in_system(Quantity::length, answer.distance_ft, system_), 1);
+  line.cells[size] = cell_text(UsedInputCell(input_named("nominal_size_in"), units).value());
+  line.cells[inside] =
       fixed(in_system(Quantity::diameter, job.pipe_inside_diameter_in, system_), si ? 1 : 3);
-  line.cells[4] = fixed(in_system(Quantity::length, job.straight_length_ft, system_), 1);
-  line.cells[5] = fixed(answer.transition_k, 3);
-  line.cells[6] =
+  line.cells[length] = fixed(in_system(Quantity::length, job.straight_length_ft, system_), 1);
+  line.cells[reducer] = fixed(answer.transition_k, 3);
+  line.cells[inlet] =
       fixed(in_system(Quantity::absolute_pressure, answer.inlet_pressure_psia, system_), 2);
-  line.cells[7] = fixed(in_system(Quantity::density, answer.density_lb_ft3, system_), 4);
-  line.cells[8] = fixed(in_system(Quantity::velocity, job.velocity_fps, system_), 2);
-  line.cells[9] =
+  line.cells[density] = fixed(in_system(Quantity::density, answer.density_lb_ft3, system_), 4);
+  line.cells[velocity] = fixed(in_system(Quantity::velocity, job.velocity_fps, system_), 2);
+  line.cells[outlet] =
       figures.flow_is_choked
           ? "choked"
           : fixed(in_system(Quantity::absolute_pressure, figures.outlet_pressure_psia, system_), 2);
-  line.cells[10] = std::string(text_of(level_of(outcome.checks.line)));
+  line.cells[pump_head] = fixed(in_system(Quantity::length, answer.pump_head_ft, system_), 1);
+  line.cells[npsh_available] =
+      fixed(in_system(Quantity::length, answer.npsh_available_ft, system_), 1);
+  line.cells[npsh_margin] = fixed(answer.npsh_margin_ratio, 2);
+  line.cells[status] = std::string(text_of(level_of(outcome.checks.line)));
+  pumped_ = pumped_ || !std::isnan(answer.pump_head_ft);
   if (answer.totals.worst_segment == answer.number)
     worst_check_ = std::string(outcome.check_line.view());
   lines_.push_back(std::move(line));
@@ -121,38 +162,41 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
   TextOut& out = *out_;
   if (!first_line_) out.put('\n');
   first_line_ = false;
-  put_safe_text(out, heading_ + solved_heading());
+  put_safe_text(out, heading_ + solved_heading() + operating_heading(march));
   out.put('\n');
   const LineTotals& totals = march.totals;
   Line total;
-  total.cells[0] = "total";
+  total.cells[segment_number] = "total";
   if (refusal.empty() && totals.segments > 0) {
-    total.cells[1] = fixed(in_system(Quantity::length, totals.length_ft, system_), 1);
-    total.cells[4] = total.cells[1];
-    total.cells[6] =
+    total.cells[distance] = fixed(in_system(Quantity::length, totals.length_ft, system_), 1);
+    total.cells[length] = total.cells[distance];
+    total.cells[inlet] =
         fixed(in_system(Quantity::absolute_pressure, totals.inlet_pressure_psia, system_), 2);
-    total.cells[9] =
+    total.cells[outlet] =
         fixed(in_system(Quantity::absolute_pressure, totals.outlet_pressure_psia, system_), 2);
-    total.cells[10] =
+    total.cells[status] =
         march.end == LineEnd::refused ? std::string("refused") : std::string(text_of(totals.worst));
   } else {
     total.note = "refused: " + stopped_line_text(march, refusal);
   }
+  const std::span<const Column> shown =
+      pumped_ ? std::span<const Column>(pumped_columns) : std::span<const Column>(plain_columns);
+  const auto unit_of = [&](const TableColumn& column) {
+    return system_ == UnitSystem::si ? column.si_unit : column.us_unit;
+  };
   std::array<std::size_t, line_table_column_count> widths{};
-  for (std::size_t i = 0; i < table_columns.size(); ++i) {
-    const TableColumn& column = table_columns[i];
-    widths[i] = std::max(column.name.size(),
-                         (system_ == UnitSystem::si ? column.si_unit : column.us_unit).size());
+  for (const Column i : shown) {
+    widths[i] = std::max(table_columns[i].name.size(), unit_of(table_columns[i]).size());
     for (const Line& line : lines_) widths[i] = std::max(widths[i], line.cells[i].size());
     widths[i] = std::max(widths[i], total.cells[i].size());
   }
   const auto put_cells = [&](const auto& cell_of, std::string_view note) {
     std::string text;
-    for (std::size_t i = 0; i < table_columns.size(); ++i) {
+    for (const Column i : shown) {
       const std::string cell(cell_of(i));
-      if (i > 0) text += "  ";
+      if (i != segment_number) text += "  ";
       // The segment and the status to the left, the figures to the right.
-      const bool left = i == 0 || i == table_columns.size() - 1;
+      const bool left = i == segment_number || i == status;
       const std::string pad(widths[i] - cell.size(), ' ');
       text += left ? cell + pad : pad + cell;
     }
@@ -162,11 +206,7 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
     out.put('\n');
   };
   put_cells([](std::size_t i) { return table_columns[i].name; }, {});
-  put_cells(
-      [&](std::size_t i) {
-        return system_ == UnitSystem::si ? table_columns[i].si_unit : table_columns[i].us_unit;
-      },
-      {});
+  put_cells([&](std::size_t i) { return unit_of(table_columns[i]); }, {});
   for (const Line& line : lines_)
     put_cells([&](std::size_t i) { return std::string_view(line.cells[i]); }, line.note);
   put_cells([&](std::size_t i) { return std::string_view(total.cells[i]); }, total.note);

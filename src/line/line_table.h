@@ -1,6 +1,8 @@
 #pragma once
 // A run of lines as a table to read: per line a heading, then one line per segment in aligned
-// columns under their names and units, the total, and the check of its worst segment.
+// columns under their names and units, the total, and the check of its worst segment. A line with
+// a pump shows its pump's head and NPSH in place of its pipes' lengths, bores and density, within
+// 80 columns, and its operating flow in the heading.
 #include <array>
 #include <memory>
 #include <string>
@@ -8,7 +10,8 @@
 
 #include "line/line_rows.h"
 
-inline constexpr std::size_t line_table_column_count = 11;
+// Every column a line's table can show; a line shows those of its kind.
+inline constexpr std::size_t line_table_column_count = 14;
 
 class LineTable final : public LineWriter {
  public:
@@ -27,6 +30,7 @@ class LineTable final : public LineWriter {
   };
 
   std::string solved_heading() const;
+  std::string operating_heading(const LineMarch& march) const;
 
   UnitSystem system_;
   TextOut* out_ = nullptr;
@@ -36,6 +40,7 @@ class LineTable final : public LineWriter {
   CaseUnits answer_units_;  // of the line's rows
   std::vector<Line> lines_;
   std::string worst_check_;
+  bool pumped_ = false;  // a segment has a pump's figures
   bool first_line_ = true;
 };
 

@@ -74,9 +74,6 @@ constexpr CheckFigure table_viscosity = {
     [](const S& s) { return s.pass.fluid_derivation.steam.viscosity_cp; }, Q::none, property_figure,
     false, property_digits};
 
-// ANSI/HI 9.6.1's least margin of NPSH available over required.
-constexpr double least_npsh_margin_ratio = 1.1;
-
 bool has_npsh(const S& s) {
   return s.pass.npsh_required_ft > 0;  // set only where a line judged a pump's NPSH
 }

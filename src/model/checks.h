@@ -52,6 +52,8 @@ constexpr double erosional_constant_c = 100;
 // Reynolds numbers bounding the critical zone between laminar and turbulent flow.
 constexpr double laminar_below_reynolds = 2000;
 constexpr double turbulent_from_reynolds = 4000;
+// ANSI/HI 9.6.1's least margin of NPSH available over required.
+constexpr double least_npsh_margin_ratio = 1.1;
 
 struct CheckResults {
   // The line's loss over its inlet pressure: for gas and steam (P1 - P_out) / P1, the outlet's

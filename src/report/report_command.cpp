@@ -20,6 +20,10 @@ constexpr const char* notes =
     "document, revision, date, prepared_by, checked_by or approved_by when its cell\n"
     "is not blank, else from the option; a line's from its first segment. The\n"
     "title page and the method belong to no one case: they take the options'.\n"
+    "A file of lines has a section per line; a line with a pump adds its pump and\n"
+    "system curves with the shutoff head and the operating point, and each pump's\n"
+    "block: curve points, operating flow and head, brake horsepower and NPSH with\n"
+    "its checks.\n"
     "Exit status: 0 every case computed, 1 a case refused, 2 bad input or usage.\n";
 
 constexpr LimitTexts limit_texts = {
@@ -63,6 +67,9 @@ void add_report_options(CLI::App& report, ReportOptions& options) {
                    "Columns, pictures and limits in US customary or SI units (default us)");
   add_economic_options(report, options.economics);
   add_method_options(report, options.methods);
+  report.add_flag("--operating-point", options.operating_point,
+                  "Draw each line with a pump at the flow where its pump curve crosses its system "
+                  "curve, its outlet at destination_pressure_psia");
   report.footer(notes);
 }
 

@@ -141,6 +141,21 @@ constexpr std::string_view cost_chart_method =
     "total that meets the limits is marked; steam lines, choked sizes and sizes without a price "
     "are not costed.</p>\n";
 
+constexpr std::string_view pump_chart_method =
+    "<p><b>Pump and system curves.</b> A pump's curve is given by points of flow and head: one "
+    "point, the design point, gives H = H<sub>d</sub> (4/3 &#8722; (1/3) (Q / "
+    "Q<sub>d</sub>)&#178;); three points from no flow give H = A &#8722; B Q<sup>C</sup> through "
+    "them; two, or four or more, the straight lines between them (the forms of EPANET). No curve "
+    "is extended beyond its last point. The system curve is the head the line needs at 41 flows "
+    "from none to the pump curve's last, each the line marched at that flow: its lift, the "
+    "pressure it gains to its delivery as head, (P<sub>delivery</sub> &#8722; P<sub>in</sub>) "
+    "&#183; 144 / &#961;, and the friction and fittings head of every segment. The operating "
+    "point is the flow at which the line's outlet, the pump's head added, is the destination's "
+    "pressure, narrowed by bisection to 1e-12 of the flow. NPSH available = (P &#8722; "
+    "P<sub>v</sub>) &#183; 144 / &#961; + V&#178; / (2 g) ft, P the pressure just before the "
+    "pump and P<sub>v</sub> the vapour pressure: below the NPSH required it is a warning, and a "
+    "margin NPSHa / NPSHr below 1.1 a caution (ANSI/HI 9.6.1).</p>\n";
+
 // A page of the document's own, under the title block of the project and the document.
 void start_document_pages(TextOut& out, std::string_view css_class, const DocumentFrame& frame) {
   start_titled_section(out, css_class, {}, {frame.project, {}, {}, false, frame.fields});
@@ -175,8 +190,9 @@ void write_document_end(TextOut& out, const DocumentFrame& frame, UnitSystem sys
   for (std::size_t i = 0; i < fittings_paragraphs.size(); ++i)
     if (methods.used(static_cast<FittingsMethod>(i))) out.put(fittings_paragraphs[i]);
   out.put(method_section_after_fittings);
-  // The cost chart's paragraph joins the pictures'.
+  // The cost and pump charts' paragraphs join the pictures'.
   if (frame.cost_charts) out.put(cost_chart_method);
+  if (methods.pump_chart()) out.put(pump_chart_method);
   end_titled_section(out);
   out.put("</body>\n</html>\n");
 }

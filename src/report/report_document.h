@@ -27,11 +27,15 @@ class MethodsUsed {
   bool used(FittingsMethod method) const {
     return any_ ? fittings_[static_cast<std::size_t>(method)] : method == FittingsMethod{};
   }
+  // A line with a pump drew its pump and system curves.
+  void add_pump_chart() { pump_chart_ = true; }
+  bool pump_chart() const { return pump_chart_; }
 
  private:
   std::array<bool, friction_method_words.size()> friction_{};
   std::array<bool, fittings_method_words.size()> fittings_{};
   bool any_ = false;
+  bool pump_chart_ = false;
 };
 
 enum class Paper { letter, a4 };

@@ -102,6 +102,20 @@ void write_significant(TextOut& out, double value) {
                           significant_digits - 1));
 }
 
+void write_figure_cell(TextOut& out, double value) {
+  if (!std::isfinite(value)) {
+    out.put("<td class=\"none\">&#8212;</td>");
+    return;
+  }
+  out.put("<td class=\"num\" data-value=\"");
+  out.put_number(value);
+  out.put("\" title=\"");
+  out.put_number(value);
+  out.put("\">");
+  write_significant(out, value);
+  out.put("</td>");
+}
+
 void write_coordinate(TextOut& out, double value) {
   constexpr double hundredths = 100;
   const double rounded = std::round(value * hundredths) / hundredths;

@@ -23,5 +23,9 @@ void write_tick_number(TextOut& out, double value);
 // finite.
 void write_significant(TextOut& out, double value);
 
+// A figure as a table's cell: four significant digits, its full digits in its data-value and its
+// tooltip; an em dash for a value not finite.
+void write_figure_cell(TextOut& out, double value);
+
 // A picture's coordinate with two decimals, a hundredth of a pixel: "12.5", "-3.07".
 void write_coordinate(TextOut& out, double value);

@@ -169,3 +169,11 @@ std::span<const ResultGroup> result_groups() {
   static const std::array<ResultGroup, 5> groups = all_groups();
   return groups;
 }
+
+std::string titled(std::string_view words, std::string_view unit) {
+  return std::string(words) + " (" + std::string(unit) + ")";
+}
+
+std::string titled(std::string_view words, Quantity quantity, UnitSystem system) {
+  return titled(words, words_in(quantity, system).symbol);
+}

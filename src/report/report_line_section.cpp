@@ -12,13 +12,17 @@
 #include "report/report_chart.h"
 #include "report/report_checks.h"
 #include "report/report_html.h"
+#include "report/report_labels.h"
+#include "report/report_pump_chart.h"
+#include "report/report_section.h"
 
 namespace {
 
 constexpr PlotBox profile_box = {52, 12, 344, 196};
 constexpr double point_radius_px = 2.5;
 
-void put_number_cell(TextOut& out, double value) {
+// A segment's input as it was given, to six digits without trailing zeros.
+void put_input_cell(TextOut& out, double value) {
   if (!std::isfinite(value)) {
     out.put("<td class=\"none\">&#8212;</td>");
     return;
@@ -49,7 +53,7 @@ std::string solved_label(const SolvedCells& solved, const CaseUnits& units) {
     const UsedInputCell unit(*input_column_named("flow_units"), units);
     if (unit.value().kind == CellValue::Kind::text) label.append(unit.value().text);
   } else {
-    label.append(units.system == UnitSystem::si ? "kPa" : "psia");
+    label.append(words_in(Quantity::absolute_pressure, units.system).symbol);
   }
   return label;
 }
@@ -67,6 +71,8 @@ void LineSection::begin_line(TextOut& out, std::string_view name, const CaseUnit
   for (std::string& title : titles_.values) title.clear();
   solved_ = solved ? solved_label(*solved, units) : std::string();
   count_ = 0;
+  units_ = units;
+  pump_count_ = 0;
 }
 
 void LineSection::segment(const SegmentAnswer& answer) {
@@ -85,7 +91,10 @@ void LineSection::segment(const SegmentAnswer& answer) {
     project_ = std::string(Utf8Text(job.project_id).view());
     pipeline_ = std::string(Utf8Text(job.pipeline_id).view());
     fluid_ = std::string(Utf8Text(job.fluid_id).view());
+    flow_ = flow_of_row(units_);
   }
+  if (plan_ != nullptr && plan_->pumps[count_ - 1].present)
+    pumps_[pump_count_++] = pump_block_of(answer, plan_->pumps[count_ - 1]);
   const ResultsFigures& figures = answer.results->figures;
   const PassOutcome outcome = outcome_of(job, *answer.results, system_);
   segment.computed = true;
@@ -105,14 +114,14 @@ void LineSection::segment(const SegmentAnswer& answer) {
 }
 
 void LineSection::write_table(TextOut& out) const {
-  const bool si = system_ == UnitSystem::si;
+  const UnitSystem s = system_;
   out.put("<table class=\"segments\"><caption>Segments</caption><thead><tr><th>segment</th>");
-  for (const std::string_view heading :
-       {si ? "distance (m)" : "distance (ft)", si ? "size (DN)" : "size (in)",
-        si ? "inside (mm)" : "inside (in)", si ? "length (m)" : "length (ft)", "reducer K",
-        si ? "inlet (kPa)" : "inlet (psia)", si ? "density (kg/m3)" : "density (lb/ft3)",
-        si ? "velocity (m/s)" : "velocity (ft/s)", si ? "outlet (kPa)" : "outlet (psia)",
-        "status"}) {
+  for (const std::string& heading :
+       {titled("distance", Quantity::length, s), titled("size", Quantity::nominal_size, s),
+        titled("inside", Quantity::diameter, s), titled("length", Quantity::length, s),
+        std::string("reducer K"), titled("inlet", Quantity::absolute_pressure, s),
+        titled("density", Quantity::density, s), titled("velocity", Quantity::velocity, s),
+        titled("outlet", Quantity::absolute_pressure, s), std::string("status")}) {
     out.put("<th>");
     write_html_text(out, heading);
     out.put("</th>");
@@ -124,15 +133,15 @@ void LineSection::write_table(TextOut& out) const {
     out.put_number(i + 1);
     out.put("</td>");
     if (s.computed) {
-      put_number_cell(out, in_system(Quantity::length, s.distance_ft, system_));
-      put_number_cell(out, in_system(Quantity::nominal_size, s.nominal_size_in, system_));
-      put_number_cell(out, in_system(Quantity::diameter, s.inside_diameter_in, system_));
-      put_number_cell(out, in_system(Quantity::length, s.length_ft, system_));
-      put_number_cell(out, s.transition_k);
-      put_number_cell(out, in_system(Quantity::absolute_pressure, s.inlet_psia, system_));
-      put_number_cell(out, in_system(Quantity::density, s.density_lb_ft3, system_));
-      put_number_cell(out, in_system(Quantity::velocity, s.velocity_fps, system_));
-      put_number_cell(out, in_system(Quantity::absolute_pressure, s.outlet_psia, system_));
+      put_input_cell(out, in_system(Quantity::length, s.distance_ft, system_));
+      put_input_cell(out, in_system(Quantity::nominal_size, s.nominal_size_in, system_));
+      put_input_cell(out, in_system(Quantity::diameter, s.inside_diameter_in, system_));
+      put_input_cell(out, in_system(Quantity::length, s.length_ft, system_));
+      write_figure_cell(out, s.transition_k);
+      write_figure_cell(out, in_system(Quantity::absolute_pressure, s.inlet_psia, system_));
+      write_figure_cell(out, in_system(Quantity::density, s.density_lb_ft3, system_));
+      write_figure_cell(out, in_system(Quantity::velocity, s.velocity_fps, system_));
+      write_figure_cell(out, in_system(Quantity::absolute_pressure, s.outlet_psia, system_));
     } else {
       for (int cell = 0; cell < 9; ++cell) out.put("<td class=\"none\">&#8212;</td>");
     }
@@ -145,7 +154,6 @@ void LineSection::write_table(TextOut& out) const {
 // Pressure against distance, each segment from its inlet to its outlet, and below it the
 // elevation, the sum of the segments' changes, on the same distance axis.
 void LineSection::write_profiles(TextOut& out) const {
-  const bool si = system_ == UnitSystem::si;
   std::array<PlotPoint, 2 * most_segments> points{};
   double length = 0;
   double lowest = std::numeric_limits<double>::infinity();
@@ -169,7 +177,7 @@ void LineSection::write_profiles(TextOut& out) const {
   if (!(length > 0) || !std::isfinite(lowest)) return;
   const Axis distance = linear_axis(0, in_system(Quantity::length, length, system_),
                                     profile_box.left, profile_box.right);
-  const std::string_view distance_title = si ? "distance (m)" : "distance (ft)";
+  const std::string distance_title = titled("distance", Quantity::length, system_);
   out.put("<div class=\"pictures\"><figure>");
   {
     SvgPicture picture(out, "pressure-profile", "Pressure profile",
@@ -179,7 +187,8 @@ void LineSection::write_profiles(TextOut& out) const {
     picture.grid(profile_box, distance, true);
     picture.grid(profile_box, pressure, false);
     picture.x_axis(profile_box, distance, distance_title);
-    picture.y_axis(profile_box, pressure, si ? "pressure (kPa)" : "pressure (psia)", false);
+    picture.y_axis(profile_box, pressure, titled("pressure", Quantity::absolute_pressure, system_),
+                   false);
     std::size_t count = 0;
     double start_ft = 0;
     for (int i = 0; i < count_ && segments_[i].computed; ++i) {
@@ -207,7 +216,7 @@ void LineSection::write_profiles(TextOut& out) const {
     picture.grid(profile_box, distance, true);
     picture.grid(profile_box, height, false);
     picture.x_axis(profile_box, distance, distance_title);
-    picture.y_axis(profile_box, height, si ? "elevation (m)" : "elevation (ft)", false);
+    picture.y_axis(profile_box, height, titled("elevation", Quantity::length, system_), false);
     std::size_t count = 0;
     points[count++] = {distance.position(0), height.position(0)};
     double rise_ft = 0;
@@ -221,6 +230,16 @@ void LineSection::write_profiles(TextOut& out) const {
     picture.finish();
   }
   out.put("<figcaption>Elevation profile, on the same distance axis</figcaption></figure></div>");
+}
+
+void LineSection::write_pumps(TextOut& out) const {
+  if (curve_ == nullptr || !curve_->drawn) return;
+  // The pumps' blocks beside their chart.
+  out.put("<div class=\"pictures\"><figure>");
+  write_pump_chart(out, *curve_, flow_);
+  out.put("<figcaption>Pump and system curves</figcaption></figure><div class=\"pumps\">");
+  for (int i = 0; i < pump_count_; ++i) write_pump_block(out, pumps_[i], *curve_, flow_);
+  out.put("</div></div>");
 }
 
 void LineSection::write_checks(TextOut& out, const LineMarch& march) const {
@@ -247,9 +266,8 @@ void LineSection::total(const LineMarch& march, std::string_view refusal) {
                        {project_, pipeline_, fluid_, true, fields});
   out.put("<h2>Line ");
   write_html_text(out, name_);
-  out.put(": <span class=\"pipeline\">");
-  write_html_text(out, pipeline_);
-  out.put("</span></h2>");
+  write_heading_pipeline(out, pipeline_);
+  out.put("</h2>");
   start_titled_content(out);
   if (!solved_.empty()) {
     out.put("<p class=\"solved\">");
@@ -262,12 +280,17 @@ void LineSection::total(const LineMarch& march, std::string_view refusal) {
     out.put("</p>");
     end_titled_section(out);
     summary_.add_line(number_, name_, pipeline_, refusal, std::nullopt);
+    plan_ = nullptr;
+    curve_ = nullptr;
     return;
   }
   write_table(out);
   write_profiles(out);
+  write_pumps(out);
   write_checks(out, march);
   end_titled_section(out);
+  plan_ = nullptr;
+  curve_ = nullptr;
   const std::string extent = std::to_string(count_) + (count_ == 1 ? " segment" : " segments");
   if (march.end == LineEnd::refused) {
     summary_.add_line(number_, name_, pipeline_, extent, std::nullopt);

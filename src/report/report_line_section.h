@@ -1,14 +1,16 @@
 #pragma once
 // A line's section of a calculation sheet: under its title block and heading on every page, its
 // segment table, its pressure profile
-// with the elevation profile in a second panel on the same distance axis, and its checks; or the
-// refusal of the whole line.
+// with the elevation profile in a second panel on the same distance axis, with a pump its pump
+// and system curves and its pump's block, and its checks; or the refusal of the whole line.
 #include <array>
 #include <optional>
 #include <string>
 
 #include "line/line_rows.h"
+#include "line/line_system_curve.h"
 #include "line/stored_line.h"
+#include "report/report_pump_block.h"
 #include "report/report_summary.h"
 #include "report/report_title_block.h"
 
@@ -25,6 +27,12 @@ class LineSection final : public LineWriter {
                   std::optional<SolvedCells> solved) override;
   void segment(const SegmentAnswer& answer) override;
   void total(const LineMarch& march, std::string_view refusal) override;
+  // The next line's plan and system curve, which its pumps' part is drawn from; both outlive
+  // its section.
+  void take_pumps(const LinePlan& plan, const LineSystemCurve& curve) {
+    plan_ = &plan;
+    curve_ = &curve;
+  }
 
  private:
   struct Segment {
@@ -45,6 +53,7 @@ class LineSection final : public LineWriter {
 
   void write_table(TextOut& out) const;
   void write_profiles(TextOut& out) const;
+  void write_pumps(TextOut& out) const;
   void write_checks(TextOut& out, const LineMarch& march) const;
 
   UnitSystem system_;
@@ -61,4 +70,10 @@ class LineSection final : public LineWriter {
   std::string solved_;                 // the "Solved for ..." label, or empty
   std::array<Segment, most_segments> segments_{};
   int count_ = 0;
+  const LinePlan* plan_ = nullptr;
+  const LineSystemCurve* curve_ = nullptr;
+  CaseUnits units_;
+  CurveUnits flow_;  // the first segment's flow units
+  std::array<PumpBlock, most_segments> pumps_{};
+  int pump_count_ = 0;
 };

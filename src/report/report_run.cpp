@@ -9,6 +9,8 @@
 #include "job.h"
 #include "line/line_answer.h"
 #include "line/line_gathering.h"
+#include "line/line_operating_point.h"
+#include "line/line_system_curve.h"
 #include "report/report_document.h"
 #include "report/report_line_section.h"
 #include "report/report_section.h"
@@ -66,9 +68,20 @@ class ReportSections final : public LineGathering {
     LineOptions options;
     options.units = options_.units;
     const LinePlan plan = plan_line(line, header, options);
-    const Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
-    if (refusal.empty())
-      return write_line(lines_, out, name, line, header, plan, options, {}, solved_cells_of(first));
+    Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
+    LineStart start;
+    if (refusal.empty() && options_.operating_point) {
+      const OperatingLine operating = operating_line(line, header, plan, options);
+      refusal = operating.refusal;
+      start = operating.start;
+    }
+    if (refusal.empty()) {
+      const LineSystemCurve curve = line_system_curve(line, header, plan, options, start);
+      lines_.take_pumps(plan, curve);
+      if (curve.drawn) methods_used_.add_pump_chart();
+      return write_line(lines_, out, name, line, header, plan, options, start,
+                        solved_cells_of(first));
+    }
     write_refused_line(lines_, out, name, line, header, plan.units, refusal.view());
     return false;
   }

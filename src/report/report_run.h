@@ -22,6 +22,8 @@ struct ReportOptions {
   EconomicOptions economics = {};      // with --economic, each case's cost chart
   Paper paper = Paper::letter;
   TitleFields title_block;
+  // Run each line with a pump at its operating point on its destination pressure.
+  bool operating_point = false;
 };
 
 // Reads the header and the rows from in and writes the document to out; bad input is reported and

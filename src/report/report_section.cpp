@@ -227,9 +227,7 @@ void start_case(TextOut& out, const CaseSheet& sheet, const HeadingTexts& texts)
                        {texts.project, texts.pipeline, texts.fluid, true, sheet.fields});
   out.put("<h2>Case ");
   out.put_number(static_cast<double>(sheet.number));
-  out.put(": <span class=\"pipeline\">");
-  write_html_text(out, texts.pipeline);
-  out.put("</span>");
+  write_heading_pipeline(out, texts.pipeline);
   if (!sheet.time.empty()) {
     out.put(" <span class=\"time\">recorded ");
     write_html_text(out, sheet.time);

@@ -10,6 +10,7 @@
 #include "model/quantities.h"
 #include "report/report_chart.h"
 #include "report/report_html.h"
+#include "report/report_labels.h"
 #include "sizing/size_limits.h"
 
 namespace {
@@ -82,10 +83,6 @@ struct ChartUnits {
   std::string loss_legend;
   std::array<std::string_view, 3> data_names;  // of the size, the loss and the velocity
 };
-
-std::string titled(std::string_view words, Quantity quantity, UnitSystem system) {
-  return std::string(words) + " (" + std::string(words_in(quantity, system).symbol) + ")";
-}
 
 ChartUnits chart_units_in(UnitSystem system) {
   const UnitWords& loss = words_in(Quantity::loss_per_length, system);

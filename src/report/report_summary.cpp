@@ -1,5 +1,6 @@
 #include "report/report_summary.h"
 
+#include <limits>
 #include <string>
 
 #include "cases/used_input_cell.h"
@@ -12,15 +13,9 @@
 namespace {
 
 void put_figure(TextOut& out, const CellValue& value) {
-  if (value.kind != CellValue::Kind::number) {
-    out.put("<td class=\"none\">&#8212;</td>");
-    return;
-  }
-  out.put("<td class=\"num\" data-value=\"");
-  out.put_number(value.number);
-  out.put("\">");
-  write_significant(out, value.number);
-  out.put("</td>");
+  write_figure_cell(out, value.kind == CellValue::Kind::number
+                             ? value.number
+                             : std::numeric_limits<double>::quiet_NaN());
 }
 
 void put_heading(TextOut& out, std::string_view words, Quantity quantity, UnitSystem system) {

@@ -101,3 +101,10 @@ void start_titled_content(TextOut& out) {
 void end_titled_section(TextOut& out) {
   out.put("</td></tr></tbody></table></section>\n");
 }
+
+void write_heading_pipeline(TextOut& out, std::string_view pipeline) {
+  if (pipeline.empty()) return;
+  out.put(": <span class=\"pipeline\">");
+  write_html_text(out, pipeline);
+  out.put("</span>");
+}

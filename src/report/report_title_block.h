@@ -48,3 +48,6 @@ void start_titled_section(TextOut& out, std::string_view css_class, std::string_
                           const TitleBlock& block);
 void start_titled_content(TextOut& out);
 void end_titled_section(TextOut& out);
+// The heading's pipeline after its number, as ": <span class=\"pipeline\">…</span>"; nothing
+// for a case or line without one, so the heading holds no empty element.
+void write_heading_pipeline(TextOut& out, std::string_view pipeline);

@@ -271,6 +271,60 @@ TEST_F(ReportBrowser, TheSizesOfAFullScheduleLeaveTheirLabelsApart) {
   EXPECT_EQ(measured_faults(dir, costed.out), "measured 3\n");
 }
 
+// Water lifted 45 ft to a tank through 4 in and 3 in pipe by a pump of each curve form, the
+// last line without a destination; three pictures a line.
+const std::string pump_lines =
+    "line,pipeline,nominal_size_in,length_ft,elevation_change_ft,standard_elbows,fluid_type,"
+    "temperature_f,pressure_psia,flow,flow_units,pump_curve,npsh_required_ft,"
+    "vapour_pressure_psia,destination_pressure_psia,pump_efficiency\n"
+    "T-1,TRANSFER,4,150,0,4,liquid,60,18,250,gpm,0:160;150:150;300:120;400:90,12,water,30,0.72\n"
+    "T-1,,3,300,45,6,,,,,,,,,,\n"
+    "T-2,DESIGN POINT,4,150,0,4,liquid,60,18,100,gpm,180:120,12,water,30,0.72\n"
+    "T-2,,3,300,45,6,,,,,,,,,,\n"
+    "T-3,NO TANK,4,150,0,4,liquid,60,18,300,gpm,0:200;250:170;400:60,,,,\n"
+    "T-3,,3,300,45,6,,,,,,,,,,\n";
+
+// At the line's flow, and at the operating point, which the line without a destination lacks.
+TEST_F(ReportBrowser, NoTextOfAPumpChartOverlapsAnother) {
+  const std::string lines = dir.write("pumps.csv", pump_lines);
+  for (const bool at_the_operating_point : {false, true}) {
+    SCOPED_TRACE(at_the_operating_point);
+    std::vector<std::string> command = {KALVOR_BINARY, "report", lines};
+    if (at_the_operating_point) command.push_back("--operating-point");
+    const ProcessResult report = run_process(command);
+    ASSERT_EQ(report.exit_status, at_the_operating_point ? 1 : 0) << report.err;
+    const std::size_t charts = at_the_operating_point ? 2 : 3;
+    EXPECT_EQ(count_of(report.out, "<svg class=\"pump-chart\""), charts);
+    EXPECT_EQ(measured_faults(dir, report.out), "measured " + std::to_string(3 * charts) + "\n");
+  }
+}
+
+TEST_F(ReportBrowser, TidyFindsNoErrorInAPumpedLinesSheet) {
+  if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
+  const ProcessResult report =
+      run_process({KALVOR_BINARY, "report", dir.write("pumps.csv", pump_lines)});
+  const ProcessResult tidy =
+      run_process({"tidy", "-errors", "-quiet", dir.write("pumps.html", report.out)});
+  EXPECT_EQ(tidy.exit_status, 0) << tidy.err;
+  EXPECT_EQ(tidy.err, "");
+}
+
+// A case and a line that name no pipeline head their pages with their number alone.
+TEST_F(ReportBrowser, TidyFindsNoErrorInASheetWithoutPipelineNames) {
+  if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
+  const std::string unnamed[] = {
+      "nominal_size_in,length_ft,fluid_type,flow,flow_units\n4,100,liquid,200,gpm\n",
+      "line,nominal_size_in,length_ft,fluid_type,flow,flow_units\nP,4,100,liquid,200,gpm\n"};
+  for (const std::string& cases : unnamed) {
+    const ProcessResult report =
+        run_process({KALVOR_BINARY, "report", dir.write("unnamed.csv", cases)});
+    const ProcessResult tidy =
+        run_process({"tidy", "-errors", "-quiet", dir.write("unnamed.html", report.out)});
+    EXPECT_EQ(tidy.exit_status, 0) << cases << tidy.err;
+    EXPECT_EQ(tidy.err, "") << cases;
+  }
+}
+
 TEST_F(ReportBrowser, TidyFindsNoError) {
   if (!installed("tidy")) GTEST_SKIP() << "tidy is not installed";
   const ProcessResult tidy = run_process({"tidy", "-errors", "-quiet", sheet});
