@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,13 +213,39 @@ std::size_t sized_cases(const Run& run, SizeFormat format) {
   return cases;
 }
 
-// The prices of an economic run: a power law, so that every size is priced.
-EconomicOptions economics_of(bool economic, UnitSystem system) {
+// The prices of an economic run: a power law, so that every size is priced. Each input takes
+// one set, the first the defaults' and the others at the ends of what the options accept.
+struct Prices {
+  double energy_price_per_kwh;
+  double years;
+  double interest;
+  double cost_per_length;
+  double cost_exponent;
+  double pump_efficiency;
+};
+constexpr Prices price_sets[] = {
+    {0.1, 20, 0.08, 20, 1.1, 0.75},
+    {0, 1e-300, 1e-20, 1e-300, -30, 1e-320},
+    {1e300, 1e300, 0.999999, 1e300, 30, 1},
+    {1e-300, 1, 0, 1e-300, 0, 1e-300},
+};
+
+std::size_t price_set_of(std::string_view input) {
+  std::size_t hash = 14695981039346656037u;  // FNV-1a
+  for (const char c : input) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash % std::size(price_sets);
+}
+
+EconomicOptions economics_of(bool economic, UnitSystem system, std::string_view input) {
+  const Prices& prices = price_sets[price_set_of(input)];
   EconomicOptions economics;
   economics.asked = economic;
-  economics.energy_price_per_kwh = 0.1;
-  economics.cost_per_length = 20;
-  economics.cost_exponent = 1.1;
+  economics.energy_price_per_kwh = prices.energy_price_per_kwh;
+  economics.years = prices.years;
+  economics.interest = prices.interest;
+  economics.cost_per_length = prices.cost_per_length;
+  economics.cost_exponent = prices.cost_exponent;
+  economics.pump_efficiency = prices.pump_efficiency;
   economics.cost_units = system;
   return economics;
 }
@@ -232,7 +259,7 @@ void check_size(std::string_view input, UnitSystem system, SizeFormat format, bo
   SizeOptions options;
   options.format = format;
   options.units = system;
-  options.economics = economics_of(economic, system);
+  options.economics = economics_of(economic, system, input);
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_size(in, "cases.csv", out, errors, options);
   });
@@ -246,7 +273,7 @@ void check_report(std::string_view input, UnitSystem system, bool economic, std:
                               (system == UnitSystem::si ? "si" : "us");
   ReportOptions options;
   options.units = system;
-  options.economics = economics_of(economic, system);
+  options.economics = economics_of(economic, system, input);
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_report(in, "cases.csv", out, errors, options);
   });
