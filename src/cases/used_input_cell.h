@@ -18,7 +18,7 @@ class UsedInputCell {
   // pass left not given. Under SI a manual pipe's rounded outside diameter is no DN.
   explicit UsedInputCell(const InputColumn& column, const CaseUnits& units = {},
                          StatedDefault stated_default = StatedDefault::left_empty);
-  // The value may view the cell's own text.
+  // The value may view the cell's own text, or the job's.
   UsedInputCell(const UsedInputCell&) = delete;
   UsedInputCell& operator=(const UsedInputCell&) = delete;
 

@@ -155,10 +155,11 @@ Units units_in(UnitSystem system) {
 
 }  // namespace
 
+// All the bytes looked at together, with no branch for each: most texts are plain.
 bool is_plain_text(std::string_view text) {
-  for (const char c : text)
-    if (c < 0x20 || c > 0x7E || c == ',' || c == '"' || c == '\\') return false;
-  return true;
+  bool plain = true;
+  for (const char c : text) plain &= c >= 0x20 && c <= 0x7E && c != ',' && c != '"' && c != '\\';
+  return plain;
 }
 
 std::span<const OutputColumn, result_column_count> result_columns() {
