@@ -201,6 +201,10 @@ constexpr std::string_view not_a_count = "IS NOT A WHOLE NUMBER FROM 0 TO 32767"
 
 // A count's value; false when the cell is none.
 bool read_count(std::string_view cell, std::int16_t& count) {
+  if (cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9') {  // as most counts are
+    count = static_cast<std::int16_t>(cell[0] - '0');
+    return true;
+  }
   constexpr double largest_count = 32767;
   double value = 0;
   if (read_number(cell, value) != NumberRead::taken || value != std::trunc(value) || value < 0 ||
