@@ -84,11 +84,7 @@ Text longer_than(const CellColumn& c, int characters) {
   return reason;
 }
 
-bool is_printable_ascii(std::string_view cell) {
-  bool printable = true;
-  for (const char byte : cell) printable &= byte >= 0x20 && byte < 0x7F;
-  return printable;
-}
+constexpr ByteSet printable_ascii = printable_ascii_except("");
 
 // Printable ASCII is its own screen code: the whole cell at once, capitalised.
 Text take_ascii_text(const CellColumn& c, std::string_view cell, Text& stored) {
@@ -103,7 +99,7 @@ Text take_ascii_text(const CellColumn& c, std::string_view cell, Text& stored) {
 // UTF-8 to the code page 437 characters a field stores, capitalised as typing capitalises them.
 Text take_text(const CellColumn& c, std::string_view cell) {
   Text& stored = field_text(c.column);
-  if (is_printable_ascii(cell)) return take_ascii_text(c, cell, stored);
+  if (all_in(cell, printable_ascii)) return take_ascii_text(c, cell, stored);
   for (std::size_t i = 0; i < cell.size();) {
     char32_t code_point = static_cast<unsigned char>(cell[i]);
     std::uint8_t code = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters.h"
 #include "formats/safe_text.h"
 
 namespace {
@@ -12,18 +13,13 @@ bool needs_quotes(char c) {
   return c == ',' || c == '"';
 }
 
-// Printable ASCII without a comma or a quote, as most cells are, is written as it is: all its bytes
-// looked at together, with no branch for each.
-bool is_plain(std::string_view text) {
-  bool plain = true;
-  for (const char c : text) plain &= c >= 0x20 && c < 0x7F && !needs_quotes(c);
-  return plain;
-}
+// Printable ASCII without a comma or a quote, as most cells are, is written as it is.
+constexpr ByteSet plain = printable_ascii_except(",\"");
 
 }  // namespace
 
 void write_csv_cell(TextOut& out, std::string_view text) {
-  if (is_plain(text)) return out.put(text);
+  if (all_in(text, plain)) return out.put(text);
   if (std::none_of(text.begin(), text.end(), needs_quotes)) {
     put_safe_text(out, text);
     return;

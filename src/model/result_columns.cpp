@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "characters.h"
 #include "model/per_system.h"
 #include "model/unit_choices.h"
 
@@ -155,11 +156,9 @@ Units units_in(UnitSystem system) {
 
 }  // namespace
 
-// All the bytes looked at together, with no branch for each: most texts are plain.
 bool is_plain_text(std::string_view text) {
-  bool plain = true;
-  for (const char c : text) plain &= c >= 0x20 && c <= 0x7E && c != ',' && c != '"' && c != '\\';
-  return plain;
+  static constexpr ByteSet plain = printable_ascii_except(",\"\\");
+  return all_in(text, plain);
 }
 
 std::span<const OutputColumn, result_column_count> result_columns() {
