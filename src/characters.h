@@ -1,6 +1,8 @@
 #pragma once
 // The character-set rules every layer shares: a one-character key or choice in a set of them, and
 // the capital a letter is stored as.
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 // True when ch is exactly one character and that character is in set.
@@ -23,4 +25,21 @@ constexpr bool is_all_blank(std::string_view text) {
   for (const char c : text)
     if (!is_blank(c)) return false;
   return true;
+}
+
+// A set of bytes as a table: a text's bytes are tested against it together, one load for each and
+// no branch, several times faster than comparing each byte with each rule.
+using ByteSet = std::array<bool, 256>;
+// Printable ASCII, 0x20 to 0x7E, but the excluded characters.
+constexpr ByteSet printable_ascii_except(std::string_view excluded) {
+  ByteSet set{};
+  for (int c = 0x20; c < 0x7F; ++c) set[static_cast<std::size_t>(c)] = true;
+  for (const char c : excluded) set[static_cast<unsigned char>(c)] = false;
+  return set;
+}
+// Whether every byte of the text is in the set.
+inline bool all_in(std::string_view text, const ByteSet& set) {
+  bool in = true;
+  for (const char c : text) in &= set[static_cast<unsigned char>(c)];
+  return in;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "cases/row_writer.h"
 #include "job.h"
 #include "model/unit_choices.h"
 
@@ -57,6 +58,37 @@ TEST(UsedInputCell, EachKindInTheUnitsOfItsRow) {
   job.nominal_pipe_size_in = 4.5;
   EXPECT_EQ(shown(UsedInputCell(*input_column_named("nominal_size_in"), si).value()), "nothing");
   EXPECT_EQ(shown(UsedInputCell(*input_column_named("nominal_size_in")).value()), "4.500000");
+  job = JobVariables{};
+}
+
+// A text is written as it is only when neither format quotes nor escapes any of it.
+TEST(UsedInputCell, ATextIsQuotedAndEscapedAsItsFormatNeeds) {
+  const struct {
+    const char* pipeline;
+    const char* csv;
+    const char* json;
+  } cases[] = {
+      {"CW-101", "CW-101", R"("CW-101")"},
+      {"A,B", R"("A,B")", R"("A,B")"},
+      {"6\" LINE", R"("6"" LINE")", R"("6\" LINE")"},
+      {"C:\\X", R"(C:\X)", R"("C:\\X")"},
+      {"", "", "null"},
+  };
+  for (const auto& c : cases) {
+    job = JobVariables{};
+    job.pipeline_id = c.pipeline;
+    for (const BatchFormat format : {BatchFormat::csv, BatchFormat::jsonl}) {
+      char storage[64];
+      TextOut out(storage);
+      RowWriter row(out, format);
+      row.input(*input_column_named("pipeline"));
+      row.finish();
+      const std::string expected = format == BatchFormat::csv
+                                       ? std::string(c.csv)
+                                       : R"({"pipeline":)" + std::string(c.json) + "}";
+      EXPECT_EQ(out.text(), expected + '\n') << c.pipeline;
+    }
+  }
   job = JobVariables{};
 }
 

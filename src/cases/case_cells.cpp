@@ -84,11 +84,7 @@ Text longer_than(const CellColumn& c, int characters) {
   return reason;
 }
 
-bool is_printable_ascii(std::string_view cell) {
-  bool printable = true;
-  for (const char byte : cell) printable &= byte >= 0x20 && byte < 0x7F;
-  return printable;
-}
+constexpr ByteSet printable_ascii = printable_ascii_except("");
 
 // Printable ASCII is its own screen code: the whole cell at once, capitalised.
 Text take_ascii_text(const CellColumn& c, std::string_view cell, Text& stored) {
@@ -103,7 +99,7 @@ Text take_ascii_text(const CellColumn& c, std::string_view cell, Text& stored) {
 // UTF-8 to the code page 437 characters a field stores, capitalised as typing capitalises them.
 Text take_text(const CellColumn& c, std::string_view cell) {
   Text& stored = field_text(c.column);
-  if (is_printable_ascii(cell)) return take_ascii_text(c, cell, stored);
+  if (all_in(cell, printable_ascii)) return take_ascii_text(c, cell, stored);
   for (std::size_t i = 0; i < cell.size();) {
     char32_t code_point = static_cast<unsigned char>(cell[i]);
     std::uint8_t code = 0;
@@ -201,6 +197,10 @@ constexpr std::string_view not_a_count = "IS NOT A WHOLE NUMBER FROM 0 TO 32767"
 
 // A count's value; false when the cell is none.
 bool read_count(std::string_view cell, std::int16_t& count) {
+  if (cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9') {  // as most counts are
+    count = static_cast<std::int16_t>(cell[0] - '0');
+    return true;
+  }
   constexpr double largest_count = 32767;
   double value = 0;
   if (read_number(cell, value) != NumberRead::taken || value != std::trunc(value) || value < 0 ||

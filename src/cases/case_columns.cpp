@@ -100,6 +100,7 @@ Columns built_columns() {
   add(fluid_fields);
   for (const InputColumn& column : pump_columns) columns[count++] = column;
   for (const InputColumn& column : method_columns) columns[count++] = column;
+  for (std::size_t i = 0; i < count; ++i) columns[i].place = i;
   return columns;
 }
 
@@ -114,10 +115,6 @@ const InputColumn* input_column_named(std::string_view name, UnitSystem system) 
   for (const InputColumn& column : input_columns())
     if (name_of(column.note, system) == name) return &column;
   return nullptr;
-}
-
-std::size_t index_of(const InputColumn& column) {
-  return static_cast<std::size_t>(&column - input_columns().data());
 }
 
 std::string_view name_of(const ColumnNote& note, UnitSystem system) {

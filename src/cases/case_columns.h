@@ -35,6 +35,7 @@ struct InputColumn {
   const ScreenField* field;          // null for a batch-only column
   double JobVariables::*batch_only;  // the job variable of a batch-only number column
   std::int16_t JobVariables::*batch_count = nullptr;  // that of a batch-only count column
+  std::size_t place = 0;                              // in input_columns(), which sets it
 };
 
 // A test of a column: one a run leaves out of its cases, or one an output leaves empty.
@@ -55,7 +56,9 @@ std::span<const InputColumn, input_column_count> input_columns();
 // The input column of a header name in a unit system; null when there is none.
 const InputColumn* input_column_named(std::string_view name, UnitSystem system = UnitSystem::us);
 // A column's place in input_columns().
-std::size_t index_of(const InputColumn& column);
+inline std::size_t index_of(const InputColumn& column) {
+  return column.place;
+}
 
 // A column's name in a unit system: under SI its SI form's, when it has one.
 std::string_view name_of(const ColumnNote& note, UnitSystem system);

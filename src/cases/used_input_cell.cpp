@@ -43,13 +43,21 @@ std::string_view choice_name(const InputColumn& column, const CaseUnits& units) 
 
 }  // namespace
 
-UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units,
-                             StatedDefault stated_default) {
+void UsedInputCell::take_other(const InputColumn& column, const CaseUnits& units,
+                               StatedDefault stated_default) {
   switch (column.kind) {
-    case ColumnKind::text:
+    case ColumnKind::text: {
+      // A plain text is its own UTF-8 with nothing to make safe: viewed where the job holds it,
+      // and written without being scanned again.
+      const std::string_view given = field_text(column).view();
+      if (is_plain_text(given)) {
+        value_ = text(given, true);
+        return;
+      }
       text_.emplace(field_text(column));
       value_ = text(text_->view(), false);
       return;
+    }
     case ColumnKind::number_text:
     case ColumnKind::real:
     case ColumnKind::batch_real:
@@ -60,8 +68,7 @@ UsedInputCell::UsedInputCell(const InputColumn& column, const CaseUnits& units,
       value_ = number(number_used(column, units));
       return;
     case ColumnKind::count:
-    case ColumnKind::batch_count:
-      value_ = number(count_of(column));
+    case ColumnKind::batch_count:  // taken inline
       return;
     case ColumnKind::schedule:
       // A schedule the standards name only has its name; the rest keep their numbers.

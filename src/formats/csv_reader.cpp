@@ -37,6 +37,9 @@ void CsvReader::call_before_waiting(BeforeWaiting call, void* context) {
 
 namespace {
 
+// Follows the bytes read: it ends a plain run, so a scan for the end of one needs no bound.
+constexpr char run_sentinel = '"';
+
 // Whether a read would return at once: input waiting, its end, or an error to tell.
 bool input_ready(int descriptor) {
   pollfd polled{descriptor, POLLIN, 0};
@@ -85,7 +88,7 @@ bool CsvReader::refill() {
 // Reads into the chunk after the bytes it holds; at the end of the input it adds none.
 void CsvReader::read_more() {
   char* const into = chunk_.data() + chunk_used_;
-  const std::size_t room = chunk_.size() - chunk_used_;
+  const std::size_t room = csv_chunk_bytes - chunk_used_;
   if (before_waiting_ != nullptr && !input_ready(fileno(file_)))
     before_waiting_(before_waiting_context_);
   ssize_t got = 0;
@@ -98,6 +101,7 @@ void CsvReader::read_more() {
   } else {
     chunk_used_ += static_cast<std::size_t>(got);
   }
+  chunk_[chunk_used_] = run_sentinel;
 }
 
 // A pipe may deliver the mark in pieces: the first bytes are read until they are either the
@@ -229,7 +233,7 @@ CsvReader::Fed CsvReader::take_whole_cells() {
   Fed fed = Fed::more;
   for (;;) {
     const char* stop = at;
-    while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
+    while (!ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
     if (stop == end || (*stop != ',' && *stop != '\n')) break;
     if (*stop == '\n' && stop == at && state == State::line_start) break;  // a blank line
     const auto length = static_cast<std::size_t>(stop - at);
@@ -266,7 +270,7 @@ bool CsvReader::take_plain_cells() {
     }
     const char* const begin = chunk_.data() + chunk_pos_;
     const char* stop = begin;
-    while (stop != end && !ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
+    while (!ends_a_plain_run[static_cast<unsigned char>(*stop)]) ++stop;
     if (stop != begin) {
       append(begin, static_cast<std::size_t>(stop - begin));
       state_ = State::unquoted;
@@ -320,7 +324,7 @@ void CsvReader::fail(CsvError error, long line) {
 // which then moves after them.
 void CsvReader::keep_cells_of_chunk() {
   const char* const chunk_begin = chunk_.data();
-  const char* const chunk_end = chunk_begin + chunk_.size();
+  const char* const chunk_end = chunk_begin + csv_chunk_bytes;
   const auto in_chunk = [&](std::string_view cell) {
     const std::less<const char*> before;  // an order of pointers into different arrays too
     return !before(cell.data(), chunk_begin) && before(cell.data(), chunk_end);

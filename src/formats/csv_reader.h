@@ -85,7 +85,8 @@ class CsvReader {
   std::FILE* file_ = nullptr;
   BeforeWaiting before_waiting_ = nullptr;
   void* before_waiting_context_ = nullptr;
-  std::array<char, csv_chunk_bytes> chunk_{};
+  // The bytes read, then a quote that stops every run of plain bytes at their end.
+  std::array<char, csv_chunk_bytes + 1> chunk_{};
   std::size_t chunk_used_ = 0;
   std::size_t chunk_pos_ = 0;
   bool at_input_start_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters.h"
 #include "formats/safe_text.h"
 
 namespace {
@@ -12,9 +13,13 @@ bool needs_quotes(char c) {
   return c == ',' || c == '"';
 }
 
+// Printable ASCII without a comma or a quote, as most cells are, is written as it is.
+constexpr ByteSet plain = printable_ascii_except(",\"");
+
 }  // namespace
 
 void write_csv_cell(TextOut& out, std::string_view text) {
+  if (all_in(text, plain)) return out.put(text);
   if (std::none_of(text.begin(), text.end(), needs_quotes)) {
     put_safe_text(out, text);
     return;

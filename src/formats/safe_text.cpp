@@ -1,18 +1,12 @@
 #include "formats/safe_text.h"
 
+#include "characters.h"
 #include "utf8.h"
 
 namespace {
 
-// Most cells are printable ASCII: all their bytes are looked at together, with no branch for each.
-bool is_printable_ascii(std::string_view text) {
-  bool other = false;
-  for (const char byte : text) {
-    const auto value = static_cast<unsigned char>(byte);
-    other |= value < 0x20 || value >= 0x7F;
-  }
-  return !other;
-}
+// Most cells are printable ASCII, which is safe as it is.
+constexpr ByteSet printable_ascii = printable_ascii_except("");
 
 bool is_unsafe(char32_t code_point) {
   return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0) || code_point == 0x2028 ||
@@ -23,7 +17,7 @@ bool is_unsafe(char32_t code_point) {
 }  // namespace
 
 void put_safe_text(TextOut& out, std::string_view text) {
-  if (is_printable_ascii(text)) return out.put(text);
+  if (all_in(text, printable_ascii)) return out.put(text);
   std::size_t safe_from = 0;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;

@@ -19,12 +19,15 @@ class TextOut {
     if (used_ == storage_.size()) return put_in_pieces(std::string_view(&c, 1));
     storage_[used_++] = c;
   }
-  // Most texts are a cell's few bytes, which a loop copies faster than a call of memcpy.
+  // Most texts are a cell's few bytes, which a loop copies faster than a call of memcpy; most
+  // of a row's are the one byte of a separator, which needs no loop.
   void put(std::string_view text) {
     constexpr std::size_t short_text = 16;
     if (text.size() > storage_.size() - used_) return put_in_pieces(text);
     char* const to = storage_.data() + used_;
-    if (text.size() <= short_text) {
+    if (text.size() == 1) {
+      *to = text[0];
+    } else if (text.size() <= short_text) {
       for (std::size_t i = 0; i < text.size(); ++i) to[i] = text[i];
     } else {
       std::memcpy(to, text.data(), text.size());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "characters.h"
 #include "model/per_system.h"
 #include "model/unit_choices.h"
 
@@ -156,9 +157,8 @@ Units units_in(UnitSystem system) {
 }  // namespace
 
 bool is_plain_text(std::string_view text) {
-  for (const char c : text)
-    if (c < 0x20 || c > 0x7E || c == ',' || c == '"' || c == '\\') return false;
-  return true;
+  static constexpr ByteSet plain = printable_ascii_except(",\"\\");
+  return all_in(text, plain);
 }
 
 std::span<const OutputColumn, result_column_count> result_columns() {

@@ -58,7 +58,7 @@ bool changed_by_the_pass(const InputColumn& column, std::string_view cell, const
 
 InputMark input_mark(const InputColumn& column, const CellsByColumn& cells,
                      const CaseUnits& units) {
-  const std::string_view cell = cells[static_cast<std::size_t>(&column - input_columns().data())];
+  const std::string_view cell = cells[index_of(column)];
   const UsedInputCell used(column, {}, StatedDefault::shown);
   if (used.value().kind == CellValue::Kind::nothing ||
       (used.value().kind == CellValue::Kind::text && used.value().text.empty()))
