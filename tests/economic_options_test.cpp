@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -33,12 +34,10 @@ Parsed parse(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
+// In a directory of the test's own, which runs side by side do not share.
 std::string cost_file(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + name;
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  std::fputs(text.c_str(), file);
-  std::fclose(file);
-  return path;
+  static const ScratchDir scratch;
+  return scratch.write(name, text);
 }
 
 TEST(EconomicOptions, TakesThePricesTheLifeAndACostModel) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numbers>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "sizing/pipe_cost_file.h"
 #include "support/batch_output.h"
+#include "support/scratch_dir.h"
 #include "support/size_in_memory.h"
 
 namespace {
@@ -140,12 +140,10 @@ TEST(EconomicSizing, AWaterLineWithAPowerLawCostTakesTheLeastCostSize) {
   EXPECT_EQ(least_cost_size(rows_of(run_size_on(csv, economic(4, 1.2, 0.40)).out)), "6");
 }
 
+// In a directory of the test's own, which runs side by side do not share.
 std::string cost_file(const std::string& text) {
-  const std::string path = testing::TempDir() + "pipe_costs.csv";
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  std::fputs(text.c_str(), file);
-  std::fclose(file);
-  return path;
+  static const ScratchDir scratch;
+  return scratch.write("pipe_costs.csv", text);
 }
 
 TEST(EconomicSizing, ACostFileThatSkipsSizesLeavesThemOutOfTheChoice) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "e2e/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "e2e/tmux_session.h"
 #include "support/batch_output.h"
 

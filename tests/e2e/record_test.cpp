@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "e2e/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "e2e/tmux_session.h"
 #include "support/batch_output.h"
 

@@ -1,4 +1,4 @@
-#include "e2e/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 ScratchDir::ScratchDir() {
   static int made = 0;
   root_ = std::filesystem::temp_directory_path() /
-          ("kalvor-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+          ("kalvor-test-" + std::to_string(getpid()) + "-" + std::to_string(++made));
   std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_);
 }
