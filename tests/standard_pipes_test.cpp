@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -97,6 +98,24 @@ TEST_F(StandardPipes, EveryRowMatchesTheMillimetreTables) {
     sizes_in_all_schedules += sizes.count;
   }
   EXPECT_EQ(sizes_in_all_schedules, static_cast<int>(rows.size()));
+}
+
+// A size's rows are the schedules fluids has it in, in the order of the schedules' list; a size
+// the tables lack has none.
+TEST_F(StandardPipes, ASizesRowsAreItsSchedulesInOrder) {
+  std::map<double, std::vector<int>> schedules_of_size = {{3.25, {}}, {50, {}}, {0, {}}};
+  for (const FluidsPipe& row : read_fluids_pipes())
+    schedules_of_size[row.nominal_size_in].push_back(*pipe_schedule_named(row.schedule));
+  for (auto& [size_in, schedules] : schedules_of_size) {
+    SCOPED_TRACE(std::to_string(size_in) + " in");
+    std::sort(schedules.begin(), schedules.end());
+    std::vector<int> listed;
+    for (const StandardPipeRow& row : standard_pipe_rows_of_size(size_in)) {
+      EXPECT_EQ(row.nominal_size_in, size_in);
+      listed.push_back(row.schedule);
+    }
+    EXPECT_EQ(listed, schedules);
+  }
 }
 
 TEST(PipeSchedules, NamesInAnyCaseAndNumbers) {
