@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "job.h"
+#include "model/defaults.h"
 #include "model/fitting_kinds.h"
 #include "model/losses.h"
 #include "model/pipe_definition.h"
@@ -156,7 +157,10 @@ TEST_F(StandardPipes, ThePassTakesThePipeOfTheSizeAndScheduleName) {
     SCOPED_TRACE(std::to_string(c.nominal_size_in) + " in " + c.schedule);
     job = JobVariables{};
     job.nominal_pipe_size_in = c.nominal_size_in;
-    const Text reason = take_pipe_from_standard_tables(c.schedule);
+    const std::optional<int> schedule = *c.schedule == '\0'
+                                            ? pipe_schedule_numbered(default_schedule)
+                                            : pipe_schedule_named(c.schedule);
+    const Text reason = take_pipe_from_standard_tables(schedule);
     if (c.outside_in == 0) {
       EXPECT_EQ(reason.view(), unknown_pipe_reason);
       continue;
@@ -171,7 +175,8 @@ TEST_F(StandardPipes, ThePassTakesThePipeOfTheSizeAndScheduleName) {
   job = JobVariables{};
   job.nominal_pipe_size_in = 2;
   job.absolute_roughness_ft = -1;
-  EXPECT_EQ(take_pipe_from_standard_tables("40").view(), "ROUGHNESS CANNOT BE NEGATIVE");
+  EXPECT_EQ(take_pipe_from_standard_tables(pipe_schedule_named("40")).view(),
+            "ROUGHNESS CANNOT BE NEGATIVE");
 }
 
 // Beyond the K tables' sizes a kind's K is n fT, with n its K / fT in the nearest row and fT
