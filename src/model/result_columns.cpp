@@ -181,10 +181,3 @@ std::string_view name_in(const OutputColumn& column, UnitSystem system) {
 std::string_view unit_in(const OutputColumn& column, UnitSystem system) {
   return once_per_system<Units, units_in>(system)[static_cast<std::size_t>(column.id)];
 }
-
-CellValue value_in(const OutputColumn& column, const PassOutcome& outcome, UnitSystem system) {
-  CellValue value = column.value(outcome);
-  if (value.kind == CellValue::Kind::number)
-    value.number = in_system(column.quantity, value.number, system);
-  return value;
-}

@@ -91,4 +91,11 @@ CellValue value_of(ResultColumn id, const PassOutcome& outcome);
 // The column's name, unit and value in a system.
 std::string_view name_in(const OutputColumn& column, UnitSystem system);
 std::string_view unit_in(const OutputColumn& column, UnitSystem system);
-CellValue value_in(const OutputColumn& column, const PassOutcome& outcome, UnitSystem system);
+// Inline: a row writer's loop gives every result column's value through it.
+inline CellValue value_in(const OutputColumn& column, const PassOutcome& outcome,
+                          UnitSystem system) {
+  CellValue value = column.value(outcome);
+  if (value.kind == CellValue::Kind::number)
+    value.number = in_system(column.quantity, value.number, system);
+  return value;
+}
