@@ -87,6 +87,8 @@ struct OutputColumn {
 std::span<const OutputColumn, result_column_count> result_columns();
 const OutputColumn& result_column(ResultColumn id);
 CellValue value_of(ResultColumn id, const PassOutcome& outcome);
+// Whether every number the columns give for the outcome is finite, as the result guard asks.
+bool result_numbers_are_finite(const PassOutcome& outcome);
 
 // The column's name, unit and value in a system.
 std::string_view name_in(const OutputColumn& column, UnitSystem system);
