@@ -190,6 +190,9 @@ TEST(CommandLineParse, RefusesWrongUseWithExitStatusTwo) {
       // An argument is shown as every message shows outside texts.
       {{"size", "--format", "\x1b[2J"}, "kalvor: --format: table, csv or jsonl, not \\x1b[2J\n"},
       {{"batch", "--unit\x07"}, "kalvor: The following argument was not expected: --unit\\x07\n"},
+      // A solve finds its own flow: it has no operating point to run at.
+      {{"solve", "--for", "flow", "--outlet-pressure", "20", "--operating-point"},
+       "kalvor: The following argument was not expected: --operating-point\n"},
       {{"report", "--title=", "x.csv"}, "kalvor: --title: a text, not an empty value\n"},
       {{"size", "--format", "csv", "--format=jsonl"}, "kalvor: --format given twice\n"},
       {{"--record", "a.csv", "--record", "b.csv"}, "kalvor: --record given twice\n"},

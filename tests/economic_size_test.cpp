@@ -257,6 +257,29 @@ TEST(EconomicSizing, AGasLinePaysForTheIsothermalCompressionOfItsLoss) {
   EXPECT_EQ(least_cost_size(rows), "3.5");
 }
 
+// An efficiency of 1e-320 makes the power to drive any flow past the doubles: no size is costed,
+// each says why, and none is the least.
+TEST(EconomicSizing, CostsPastTheDoublesAreNotCosted) {
+  SizeOptions options = economic(4, 1.2);
+  options.economics.pump_efficiency = 1e-320;
+  const std::vector<OutputRow> rows = rows_of(
+      run_size_on(
+          "pipeline,length_ft,fluid_type,pressure_psia,flow,flow_units\nW,1000,liquid,60,100,GPM\n",
+          options)
+          .out);
+  ASSERT_FALSE(rows.empty());
+  for (const OutputRow& row : rows) {
+    SCOPED_TRACE(row.at("nominal_size_in"));
+    if (row.at("status") == "refused") continue;
+    for (const char* column :
+         {"installed_cost", "annual_capital_cost", "annual_energy_cost", "total_annual_cost"})
+      EXPECT_EQ(row.at(column), "") << column;
+    EXPECT_EQ(row.at("least_cost"), "no");
+    EXPECT_EQ(row.at("message"),
+              "NOT COSTED: THE COSTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT");
+  }
+}
+
 TEST(EconomicSizing, SteamLinesAreNotCosted) {
   const std::string csv =
       "pipeline,fluid,length_ft,gate_valves,standard_elbows,fluid_type,pressure_psia,flow,"

@@ -22,6 +22,25 @@ TEST(LineEconomics, CapitalRecoveryFactorRepaysTheCostOverTheLife) {
   }
 }
 
+// Where (1 + i)^n rounds to 1 or nearly, the factor keeps its digits: 1e-12 over 20 years is
+// 0.050000000000525 to 50 digits (Python's decimal), 1e-20 is 1/n, and over 1e-300 years 8 % is
+// i / (n ln(1 + i)) = 1.0394869770342163e300.
+TEST(LineEconomics, CapitalRecoveryFactorOfATinyRateOrLife) {
+  const struct {
+    double rate;
+    double years;
+    double factor;
+  } cases[] = {
+      {1e-12, 20, 0.050000000000525},
+      {1e-20, 20, 0.05},
+      {0.08, 1e-300, 1.0394869770342163e300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    EXPECT_NEAR(capital_recovery_factor(c.rate, c.years), c.factor, 1e-12 * c.factor);
+  }
+}
+
 TEST(LineEconomics, PowerLawCostAndScreeningDiameter) {
   EXPECT_NEAR(power_law_cost_per_length(4, 1.2, 2), 9.189587, 1e-6);  // 4 * 2^1.2
   EXPECT_DOUBLE_EQ(power_law_cost_per_length(30, 1, 6), 180);

@@ -131,6 +131,18 @@ struct RefusalCase {
   std::string message;  // of the line's total row
 };
 
+// The pumped line of water at a temperature, its vapour pressure water's.
+std::string water_at(const std::string& temperature_f) {
+  std::string line = pump_line("200:100", "40", ",vapour_pressure_psia", ",water");
+  return line.replace(line.find(",liquid,60,"), 11, ",liquid," + temperature_f + ",");
+}
+
+LineOptions si_options() {
+  LineOptions options;
+  options.units = UnitSystem::si;
+  return options;
+}
+
 TEST(PumpLine, EachRefusalSaysWhy) {
   // Of 60 F water (62.37 lb/ft3) the line needs 30 + (100 - 20) 144 / 62.37 = 214.7 ft at no
   // flow; a shutoff head of 4/3 of 100 ft is below it.
@@ -150,6 +162,10 @@ TEST(PumpLine, EachRefusalSaysWhy) {
        pump_line("100-50"),
        {},
        "pump_curve OF SEGMENT 1 IS NOT POINTS FLOW:HEAD;FLOW:HEAD;..."},
+      {"a curve beyond the doubles",
+       pump_line("0:100;1000:99;1000.0001:50"),
+       {},
+       "pump_curve OF SEGMENT 1 IS OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT"},
       {"a gas", gas, {}, "SEGMENT 1: A PUMP NEEDS A LIQUID"},
       {"beyond the curve", pump_line("0:100;150:20"), {}, "FLOW 200 IS BEYOND THE PUMP CURVE"},
       {"cannot reach", pump_line("200:100", "100"), operating_point(),
@@ -159,6 +175,20 @@ TEST(PumpLine, EachRefusalSaysWhy) {
        "NO OPERATING POINT WITHIN THE PUMP CURVE"},
       {"no destination", pump_line("200:100", ""), operating_point(),
        "--operating-point NEEDS destination_pressure_psia ON SEGMENT 1"},
+      // IF97's saturation line runs from 32 F (273.15 K) to the critical point, 705.1 F.
+      {"water above its critical point",
+       water_at("720"),
+       {},
+       "vapour_pressure_psia OF SEGMENT 1 IS water, WHICH HAS NO VAPOUR PRESSURE AT 720 F"},
+      {"water below freezing",
+       water_at("20"),
+       {},
+       "vapour_pressure_psia OF SEGMENT 1 IS water, WHICH HAS NO VAPOUR PRESSURE AT 20 F"},
+      {"water above its critical point, in SI",
+       "line,nominal_size_dn,length_m,fluid_type,temperature_c,pressure_kpa,flow,flow_units,"
+       "pump_curve,vapour_pressure_kpa\nP,100,30,liquid,400,140,45,m3/h,45:30,water\n",
+       si_options(),
+       "vapour_pressure_kpa OF SEGMENT 1 IS water, WHICH HAS NO VAPOUR PRESSURE AT 400 C"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);

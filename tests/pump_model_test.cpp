@@ -88,6 +88,17 @@ const FaultCase fault_cases[] = {
     {"a repeated flow", {{0, 100}, {100, 90}, {100, 80}}, PumpCurveFault::flow_not_rising},
     {"a head below 0", {{0, 100}, {100, -5}}, PumpCurveFault::not_above_zero},
     {"thirteen points", std::vector<PumpPoint>(13, PumpPoint{0, 1}), PumpCurveFault::no_points},
+    // B = Hd / (3 Qd^2): Qd^2 underflows to 0, or overflows.
+    {"a design flow of 1e-300", {{1e-300, 90}}, PumpCurveFault::not_representable},
+    {"a design flow of 1e300", {{1e300, 90}}, PumpCurveFault::not_representable},
+    // C = ln(50 / 1) / ln(1.0000001) = 3.9e7, so that 1000^C overflows.
+    {"three flows too close for a power",
+     {{0, 100}, {1000, 99}, {1000.0001, 50}},
+     PumpCurveFault::not_representable},
+    // 100 - 1e-300 rounds to 100: the ratio is 1 and C = 0, a curve of no head past shutoff.
+    {"three heads too far apart for a power",
+     {{0, 100}, {100, 1e-300}, {300, 0}},
+     PumpCurveFault::not_representable},
 };
 
 TEST(PumpCurve, RefusesPointsThatMakeNoCurve) {

@@ -68,10 +68,24 @@ TEST(ReportPieces, AFigureShowsFourSignificantDigitsWithTheZerosOfItsPrecision) 
     double value;
     const char* shown;
   } cases[] = {
-      {0.0198828125, "0.01988"}, {7238.8, "7239"},     {152992.5977749246, "153000"},
-      {9999.6, "10000"},         {0.99996, "1.000"},   {1, "1.000"},
-      {0.00015, "0.0001500"},    {-3.14159, "-3.142"}, {0, "0"},
+      {0.0198828125, "0.01988"},
+      {7238.8, "7239"},
+      {152992.5977749246, "153000"},
+      {9999.6, "10000"},
+      {0.99996, "1.000"},
+      {1, "1.000"},
+      {0.00015, "0.0001500"},
+      {-3.14159, "-3.142"},
+      {0, "0"},
       {std::nan(""), "-"},
+      // From 10^15, whose plain digits would go past a double's, and beyond 48 characters, an
+      // exponent: 1.235e-45 would be "0." and 48 decimals.
+      {999949999999999.9, "999900000000000"},
+      {999950000000000.1, "1.000e+15"},
+      {2.888888888888889e78, "2.889e+78"},
+      {-1e47, "-1.000e+47"},
+      {1.23456e-45, "1.235e-45"},
+      {1.23456e-43, "0.0000000000000000000000000000000000000000001235"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(written([&](TextOut& out) { write_significant(out, c.value); }), c.shown) << c.value;

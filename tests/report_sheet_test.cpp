@@ -338,6 +338,23 @@ TEST(ReportSheet, InputsAreMarkedByWhereTheirValuesCameFrom) {
   EXPECT_EQ(mark_of(changed[1], "nominal_size_in"), " derived\">from the outside diameter");
 }
 
+// A value the case did not give shows as the pass used it: a whole number without decimals, a
+// measure at four significant digits.
+TEST(ReportSheet, AnInputNotGivenShowsAsThePassUsedIt) {
+  const std::vector<std::string> sections =
+      sections_of(run_report_on("pipeline,nominal_size_in,length_ft,fluid_type,flow,flow_units\n"
+                                "WATER,3,850,liquid,250,GPM\n")
+                      .out);
+  ASSERT_EQ(sections.size(), 1u);
+  const auto shown = [&](const std::string& column) {
+    const std::string row = between(sections[0], "<tr data-column=\"" + column + "\">", "</tr>");
+    return between(between(row, "<td class=\"num\"", "</td>") + "</td>", "\">", "</td>");
+  };
+  EXPECT_EQ(shown("schedule"), "40");
+  EXPECT_EQ(shown("pressure_psia"), "14.70");
+  EXPECT_EQ(shown("inside_diameter_in"), "3.068");
+}
+
 TEST(ReportSheet, ARecordRowShowsItsTimeAndMarksNothing) {
   const std::string csv = case_columns + "\n" + water_cells + "\n";
   const std::vector<std::string> lines = lines_of(run_batch_on(csv).out);

@@ -158,4 +158,18 @@ TEST(Solve, TargetsNoFlowOrPressureReachesAreRefusedWithTheReason) {
   }
 }
 
+// A row that no inlet pressure makes computable shows its own refusal, as it does when solved for
+// its flow, not a pressure it cannot deliver.
+TEST(Solve, ARowRefusedAtEveryPressureShowsItsOwnReason) {
+  const std::string reason = "INPUTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT";
+  for (const SolveFor quantity : {SolveFor::flow, SolveFor::inlet_pressure}) {
+    const BatchOutcome run = run_solve_on(liquid_line("1e300"), quantity, 20);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<OutputRow> rows = rows_of(run.out);
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    EXPECT_EQ(rows[0].at("message"), reason);
+    EXPECT_EQ(rows[3].at("message"), "SEGMENT 1 IS REFUSED");
+  }
+}
+
 }  // namespace

@@ -49,7 +49,7 @@ std::string line_notes(UnitSystem system) {
 
 }  // namespace
 
-void add_line_options(CLI::App& command, LineOptions& options) {
+void add_line_run_options(CLI::App& command, LineOptions& options) {
   choice_option<LineFormat>(
       command, "--format", options.format, formats,
       "Output as a table, CSV or JSON Lines (default table on a terminal, else csv)");
@@ -60,6 +60,10 @@ void add_line_options(CLI::App& command, LineOptions& options) {
                                                fittings_choices,
                                                "Where the fittings' K come from (default crane)");
   add_units_option(command, options.units, "Columns in US customary or SI units (default us)");
+}
+
+void add_line_options(CLI::App& command, LineOptions& options) {
+  add_line_run_options(command, options);
   command.add_flag("--operating-point", options.operating_point,
                    "Run each line at the flow where its pump curve crosses its system curve, its "
                    "outlet at destination_pressure_psia");

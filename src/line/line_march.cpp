@@ -151,6 +151,12 @@ void pump_figures(const SegmentPump& pump, double head_ft, double inlet_psia, do
 
 }  // namespace
 
+std::string stopped_line_text(const LineMarch& march, std::string_view refusal) {
+  if (!refusal.empty()) return std::string(refusal);
+  if (march.end != LineEnd::refused) return {};
+  return "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
+}
+
 LinePumps pumps_of(const LinePlan& plan) {
   LinePumps pumps;
   for (int i = 0; i < plan.count; ++i) {
@@ -217,10 +223,13 @@ LineMarch march_line(const StoredLine& line, const CaseHeader& header, const Lin
     PassResults results;
     const bool unstated = i == 0 && job.fluid_type == liquid_fluid &&
                           !(job.inlet_pressure_psia > 0 && inlet_pressure_is_stated(job));
-    const Text reason = unstated              ? unstated_pressure_refusal(options.units)
-                        : std::isnan(head_ft) ? beyond_the_curve_refusal(pump_flow, plan.units)
-                        : pump.present        ? pumped_pass(head_ft, state.density_lb_ft3, results)
-                                              : run_pass_with_piping_defined(&results);
+    Text reason = unstated              ? unstated_pressure_refusal(options.units)
+                  : std::isnan(head_ft) ? beyond_the_curve_refusal(pump_flow, plan.units)
+                  : pump.present        ? pumped_pass(head_ft, state.density_lb_ft3, results)
+                                        : run_pass_with_piping_defined(&results);
+    // The liquid's temperature is the pass's.
+    if (reason.empty() && pump.present)
+      reason = vapour_pressure_refusal(pump, job.inlet_temperature_f, i, options.units);
     answer.inlet_pressure_psia = inlet_psia;
     answer.transition_k = plan.transition_k[i];
     if (!reason.empty()) {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "cases/case_file.h"
 #include "driver/pass_without_screens.h"
@@ -92,6 +94,10 @@ struct LinePumps {
   double last_flow = 0;
 };
 LinePumps pumps_of(const LinePlan& plan);
+
+// Why a line's total has no figures: the line's refusal, else its refused segment's number
+// ("SEGMENT 2 IS REFUSED"); empty for a line that was not stopped.
+std::string stopped_line_text(const LineMarch& march, std::string_view refusal);
 
 // Every segment of a planned line goes to the sink, when there is one, with those after a
 // choked or refused segment refused as not reached.

@@ -1,5 +1,6 @@
 #include "line/line_operating_point.h"
 
+#include "line/line_gathering.h"
 #include "model/npsh.h"
 #include "model/operating_point.h"
 #include "model/quantities.h"
@@ -83,4 +84,13 @@ OperatingLine operating_line(const StoredLine& line, const CaseHeader& header, c
       break;
   }
   return answer;
+}
+
+OperatingLine line_start(const StoredLine& line, const CaseHeader& header, const LinePlan& plan,
+                         const LineOptions& options, bool overflowed) {
+  OperatingLine run;
+  run.refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
+  if (run.refusal.empty() && options.operating_point)
+    run = operating_line(line, header, plan, options);
+  return run;
 }

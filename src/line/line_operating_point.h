@@ -11,3 +11,9 @@ struct OperatingLine {
 
 OperatingLine operating_line(const StoredLine& line, const CaseHeader& header, const LinePlan& plan,
                              const LineOptions& options);
+
+// Where a planned line runs: at its operating point when the options ask for it, else at its
+// rows' flow; the refusal of its plan, of a line too long to be held whole (overflowed), or of
+// its operating point.
+OperatingLine line_start(const StoredLine& line, const CaseHeader& header, const LinePlan& plan,
+                         const LineOptions& options, bool overflowed);

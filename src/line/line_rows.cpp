@@ -174,8 +174,6 @@ void LineRows::total(const LineMarch& march, std::string_view refusal) {
   const LineTotals& totals = march.totals;
   const bool computed = refusal.empty() && totals.segments > 0;
   const bool stopped = !refusal.empty() || march.end == LineEnd::refused;
-  const std::string refused_segment =
-      "SEGMENT " + std::to_string(march.last_segment) + " IS REFUSED";
   const CaseHeader no_header{};
   const SegmentAnswer figures{
       .number = 0,
@@ -197,8 +195,6 @@ void LineRows::total(const LineMarch& march, std::string_view refusal) {
     for (const OutputColumn& column : result_columns()) row.nothing(name_in(column, system_));
   }
   row.text(status_column, stopped ? "refused" : text_of(totals.worst));
-  row.text(message_column, !refusal.empty() ? refusal
-                           : stopped        ? std::string_view(refused_segment)
-                                            : std::string_view());
+  row.text(message_column, stopped_line_text(march, refusal));
   row.finish();
 }

@@ -21,16 +21,10 @@ class LineAnswers final : public LineGathering {
   bool answer_line(std::string_view name, StoredLine& line, const CaseHeader& header,
                    bool overflowed, TextOut& out) override {
     const LinePlan plan = plan_line(line, header, options_);
-    Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
-    LineStart start;
-    if (refusal.empty() && options_.operating_point) {
-      const OperatingLine operating = operating_line(line, header, plan, options_);
-      refusal = operating.refusal;
-      start = operating.start;
-    }
-    if (refusal.empty())
-      return write_line(*rows_, out, name, line, header, plan, options_, start, {});
-    write_refused_line(*rows_, out, name, line, header, plan.units, refusal.view());
+    const OperatingLine run = line_start(line, header, plan, options_, overflowed);
+    if (run.refusal.empty())
+      return write_line(*rows_, out, name, line, header, plan, options_, run.start, {});
+    write_refused_line(*rows_, out, name, line, header, plan.units, run.refusal.view());
     return false;
   }
 

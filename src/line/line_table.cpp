@@ -6,6 +6,7 @@
 
 #include "cases/output_columns.h"
 #include "cases/used_input_cell.h"
+#include "display/number_text.h"
 #include "formats/safe_text.h"
 #include "model/quantities.h"
 
@@ -58,8 +59,17 @@ constexpr Column pumped_columns[] = {segment_number, distance, size,      inlet,
                                      velocity,       outlet,   pump_head, npsh_available,
                                      npsh_margin,    status};
 
+// A figure to its decimals; one of more than 17 digits before the point in the free format's
+// exponent form (1.5E+20), as its digits would fill no column.
 std::string fixed(double value, int decimals) {
   if (!std::isfinite(value)) return {};
+  if (std::fabs(value) >= 1e17) {
+    const Text text = free_format(value);
+    std::string_view digits = text.view();
+    if (digits.starts_with(' ')) digits.remove_prefix(1);
+    if (digits.ends_with(' ')) digits.remove_suffix(1);
+    return std::string(digits);
+  }
   char text[48];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
@@ -167,7 +177,7 @@ void LineTable::total(const LineMarch& march, std::string_view refusal) {
     total.cells[status] =
         march.end == LineEnd::refused ? std::string("refused") : std::string(text_of(totals.worst));
   } else {
-    total.note = "refused: " + std::string(refusal);
+    total.note = "refused: " + stopped_line_text(march, refusal);
   }
   const std::span<const Column> shown =
       pumped_ ? std::span<const Column>(pumped_columns) : std::span<const Column>(plain_columns);

@@ -1,6 +1,7 @@
 #include "line/pump_cells.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "model/npsh.h"
 #include "model/quantities.h"
 #include "model/si_flow_units.h"
+#include "screens/check_line_text.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ std::string_view fault_words(PumpCurveFault fault) {
       return "MUST RISE IN FLOW FROM POINT TO POINT";
     case PumpCurveFault::head_not_falling:
       return "MUST FALL IN HEAD FROM POINT TO POINT";
+    case PumpCurveFault::not_representable:
+      return "IS OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT";
     case PumpCurveFault::none:
       break;
   }
@@ -158,6 +162,16 @@ double vapour_pressure_psia(const SegmentPump& pump, double temperature_f) {
       break;
   }
   return std::numeric_limits<double>::quiet_NaN();
+}
+
+Text vapour_pressure_refusal(const SegmentPump& pump, double temperature_f, int segment,
+                             UnitSystem system) {
+  if (pump.vapour != VapourPressure::water ||
+      !std::isnan(vapour_pressure_psia(pump, temperature_f)))
+    return {};
+  std::string why = "IS water, WHICH HAS NO VAPOUR PRESSURE AT ";
+  why += message_figure(Quantity::temperature, temperature_f, system).view();
+  return cell_refusal(LineColumn::vapour_pressure, segment, system, why);
 }
 
 Text beyond_the_curve_refusal(double flow, const CaseUnits& units) {

@@ -30,5 +30,10 @@ Text take_destination(const CaseRow& row, int segment, UnitSystem system,
 // without one.
 double vapour_pressure_psia(const SegmentPump& pump, double temperature_f);
 
+// The refusal of a pump whose vapour pressure is water's at a temperature where water has none
+// (IF97's saturation line runs from 32 F to the critical point); empty otherwise.
+Text vapour_pressure_refusal(const SegmentPump& pump, double temperature_f, int segment,
+                             UnitSystem system);
+
 // "FLOW {q} IS BEYOND THE PUMP CURVE", q in the row's flow units.
 Text beyond_the_curve_refusal(double flow, const CaseUnits& units);

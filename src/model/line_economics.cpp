@@ -19,6 +19,11 @@ double at_motor_kw(double ft_lbf_s, double pump_efficiency, double motor_efficie
 
 double capital_recovery_factor(double rate, double years) {
   if (rate == 0) return 1 / years;
+  // (1 + i)^n - 1 loses its digits as n ln(1 + i) nears 0, and is 0 below 1e-16: there it is
+  // expm1(n ln(1 + i)) and (1 + i)^n exp(n ln(1 + i)), to the double's precision.
+  const double exponent = years * std::log1p(rate);
+  constexpr double small_exponent = 1e-6;
+  if (exponent < small_exponent) return rate * std::exp(exponent) / std::expm1(exponent);
   const double growth = std::pow(1 + rate, years);
   return rate * growth / (growth - 1);
 }

@@ -40,6 +40,14 @@ void power_curve(std::span<const PumpPoint> points, PumpCurve& curve) {
   curve.b = (p0.head_ft - p1.head_ft) / std::pow(p1.flow, curve.c);
 }
 
+// H = A - B Q^C gives a head at every flow up to the last only with B and C finite and above
+// 0 and B Q^C finite there: flows close enough to round ln(Q2 / Q1) or Qd^2 away do not.
+PumpCurveFault representable(const PumpCurve& curve, double last) {
+  const bool fits = std::isfinite(curve.b) && curve.b > 0 && std::isfinite(curve.c) &&
+                    curve.c > 0 && std::isfinite(curve.b * std::pow(last, curve.c));
+  return fits ? PumpCurveFault::none : PumpCurveFault::not_representable;
+}
+
 double piecewise_head(const PumpCurve& curve, double flow) {
   for (int i = 1; i < curve.count; ++i) {
     const PumpPoint low = curve.points[i - 1];
@@ -57,15 +65,18 @@ PumpCurveFault pump_curve_of(std::span<const PumpPoint> points, PumpCurve& curve
   if (points.empty() || points.size() > most_pump_points) return PumpCurveFault::no_points;
   curve.count = static_cast<int>(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) curve.points[i] = points[i];
-  if (points.size() == 1) return design_point_curve(points[0], curve);
+  if (points.size() == 1) {
+    const PumpCurveFault fault = design_point_curve(points[0], curve);
+    return fault != PumpCurveFault::none ? fault : representable(curve, last_flow(curve));
+  }
   const PumpCurveFault fault = ordered(points);
   if (fault != PumpCurveFault::none) return fault;
-  if (points.size() == 3) {
-    power_curve(points, curve);
-  } else {
+  if (points.size() != 3) {
     curve.form = PumpCurveForm::piecewise;
+    return PumpCurveFault::none;
   }
-  return PumpCurveFault::none;
+  power_curve(points, curve);
+  return representable(curve, last_flow(curve));
 }
 
 double shutoff_head_ft(const PumpCurve& curve) {

@@ -22,6 +22,7 @@ enum class PumpCurveFault {
   first_flow_not_zero,
   flow_not_rising,
   head_not_falling,
+  not_representable,  // a fit's B or C overflows or vanishes in double precision
 };
 
 struct PumpCurve {

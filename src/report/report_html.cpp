@@ -89,8 +89,17 @@ void write_significant(TextOut& out, double value) {
   const double scale = std::pow(10.0, first);
   const double rounded = std::round(value * scale) / scale;
   const int decimals = std::max(0, decimals_of(rounded));
+  const std::to_chars_result fixed =
+      std::to_chars(text, std::end(text), rounded, std::chars_format::fixed, decimals);
+  if (std::fabs(rounded) < plain_below && fixed.ec == std::errc()) {
+    put_chars(out, text, fixed);
+    return;
+  }
+  // From 10^15 a double's plain digits go past its precision, and below 10^-43 they fill more
+  // than the 48 characters: the same four digits with an exponent.
   put_chars(out, text,
-            std::to_chars(text, std::end(text), rounded, std::chars_format::fixed, decimals));
+            std::to_chars(text, std::end(text), value, std::chars_format::scientific,
+                          significant_digits - 1));
 }
 
 void write_figure_cell(TextOut& out, double value) {

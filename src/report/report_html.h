@@ -18,7 +18,8 @@ void write_display_number(TextOut& out, double value);
 void write_tick_number(TextOut& out, double value);
 
 // A finite value to four significant digits, as a reviewer reads a figure: plainly, with the
-// zeros that carry its precision ("0.01988", "7239", "153000", "1.000"); "-" for a value not
+// zeros that carry its precision ("0.01988", "7239", "153000", "1.000"), with an exponent from
+// 10^15 and where they would be over 48 characters ("2.889e+78", "1.235e-45"); "-" for a value not
 // finite.
 void write_significant(TextOut& out, double value);
 

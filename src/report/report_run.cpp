@@ -67,22 +67,18 @@ class ReportSections final : public LineGathering {
       return answer_case(first, out);
     LineOptions options;
     options.units = options_.units;
+    options.operating_point = options_.operating_point;
     const LinePlan plan = plan_line(line, header, options);
-    Text refusal = overflowed ? overflowed_line_refusal() : plan.refusal;
-    LineStart start;
-    if (refusal.empty() && options_.operating_point) {
-      const OperatingLine operating = operating_line(line, header, plan, options);
-      refusal = operating.refusal;
-      start = operating.start;
-    }
-    if (refusal.empty()) {
+    const OperatingLine run = line_start(line, header, plan, options, overflowed);
+    const LineStart& start = run.start;
+    if (run.refusal.empty()) {
       const LineSystemCurve curve = line_system_curve(line, header, plan, options, start);
       lines_.take_pumps(plan, curve);
       if (curve.drawn) methods_used_.add_pump_chart();
       return write_line(lines_, out, name, line, header, plan, options, start,
                         solved_cells_of(first));
     }
-    write_refused_line(lines_, out, name, line, header, plan.units, refusal.view());
+    write_refused_line(lines_, out, name, line, header, plan.units, run.refusal.view());
     return false;
   }
 

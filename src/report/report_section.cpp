@@ -123,8 +123,9 @@ std::string unit_shown(const InputColumn& column, UnitSystem system) {
 
 // A value given as it was given, a count as a whole number, any other to four significant digits.
 Shown shown_input(const InputColumn& column, const InputMark& mark, std::string_view cell) {
+  // A count and a schedule's number are whole: schedule 40 is no measure of four digits.
   return {mark.source == InputSource::given ? cell : std::string_view(),
-          column.kind == ColumnKind::count};
+          column.kind == ColumnKind::count || column.kind == ColumnKind::schedule};
 }
 
 // A record's row holds the values its pass used: nothing in it is a default. A value the case

@@ -64,14 +64,16 @@ SizeEconomics size_economics(const PassOutcome& outcome, double size_in, std::st
     return {CostGap::choked, {}};
   const double cost_per_ft = installed_cost_per_ft(options, size_in, schedule);
   if (cost_per_ft < 0) return {CostGap::not_priced, {}};
-  return {CostGap::none,
-          in_cents(annual_costs({.cost_per_ft = cost_per_ft,
-                                 .straight_length_ft = job.straight_length_ft,
-                                 .power_kw = power_kw(outcome, options),
-                                 .hours_per_year = options.hours_per_year,
-                                 .energy_price_per_kwh = options.energy_price_per_kwh,
-                                 .capital_recovery_factor =
-                                     capital_recovery_factor(options.interest, options.years)}))};
+  const AnnualCosts costs = in_cents(annual_costs(
+      {.cost_per_ft = cost_per_ft,
+       .straight_length_ft = job.straight_length_ft,
+       .power_kw = power_kw(outcome, options),
+       .hours_per_year = options.hours_per_year,
+       .energy_price_per_kwh = options.energy_price_per_kwh,
+       .capital_recovery_factor = capital_recovery_factor(options.interest, options.years)}));
+  const bool finite = std::isfinite(costs.installed) && std::isfinite(costs.capital) &&
+                      std::isfinite(costs.energy) && std::isfinite(costs.total);
+  return {finite ? CostGap::none : CostGap::out_of_range, costs};
 }
 
 std::string_view cost_gap_text(CostGap gap) {
@@ -82,6 +84,8 @@ std::string_view cost_gap_text(CostGap gap) {
       return "NOT COSTED: CHOKED FLOW HAS NO OUTLET PRESSURE";
     case CostGap::steam:
       return "NOT COSTED: STEAM LINES ARE SIZED BY VELOCITY AND LOSS, NOT BY PUMPING COST";
+    case CostGap::out_of_range:
+      return "NOT COSTED: THE COSTS ARE OUTSIDE THE RANGE THE CALCULATION CAN REPRESENT";
     case CostGap::none:
       break;
   }

@@ -7,7 +7,13 @@
 #include "sizing/size_options.h"
 
 // Why a size has no costs.
-enum class CostGap { none, not_priced, choked, steam };
+enum class CostGap {
+  none,
+  not_priced,
+  choked,
+  steam,
+  out_of_range,  // a cost that is not finite, as of an efficiency of 1e-320
+};
 
 struct SizeEconomics {
   CostGap gap = CostGap::none;  // none: the costs stand

@@ -113,8 +113,12 @@ LineSolution solve_inlet_pressure(const Outlet& outlet, const SolveOptions& opti
   };
   const LineMarch highest = at(highest_inlet_pressure_psia);
   if (!outlet.meets(highest)) {
-    solution.refusal = no_answer(highest, options.outlet_pressure_psia, highest_inlet_pressure_psia,
-                                 options.line.units);
+    // Refused at the highest pressure as well as at its own, the row shows its own reason: no
+    // pressure cures a flow the calculation cannot represent.
+    solution.row_refused = highest.end == LineEnd::refused && outlet.at({}).end == LineEnd::refused;
+    if (!solution.row_refused)
+      solution.refusal = no_answer(highest, options.outlet_pressure_psia,
+                                   highest_inlet_pressure_psia, options.line.units);
     return solution;
   }
   // No line delivers a pressure above 0 from an inlet at 0 psia.

@@ -43,7 +43,7 @@ void add_solve_options(CLI::App& solve, SolveOptions& options, double& outlet_pr
       ->type_name("P")
       ->required()
       ->check(above_zero);
-  add_line_options(solve, options.line);
+  add_line_run_options(solve, options.line);
 }
 
 void take_solve_target(SolveOptions& options, double outlet_pressure) {

@@ -1,9 +1,9 @@
 // Any bytes as a case file, given to each command's writer in both unit systems: batch as CSV and
 // as JSON Lines, size as a table, CSV and JSON Lines, plain and economic, report, plain and
 // economic, line as a table, CSV and JSON Lines and at its operating point as CSV, and solve as
-// CSV. Every output must be UTF-8 with
+// CSV for flow and for inlet pressure. Every output must be UTF-8 with
 // no control character but the line feed, every JSON line must parse, every case row must have its
-// answer, a run that stops must say why, and no picture may hold a number that is not finite.
+// answer, a run that stops must say why, and no output may show a number that is not finite.
 // Sanitizer reports and slow inputs are libFuzzer's to catch.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,14 +146,21 @@ std::size_t count_of(std::string_view text, std::string_view part) {
   return count;
 }
 
-// What every run must be, and how many answers it must give: one for each case row it read, all
-// of them when it did not stop, and none when it stopped at the header.
-void check_run(const std::string& command, const Run& run, std::size_t answers,
-               std::size_t case_rows) {
+// What every output must be: UTF-8 of no control character but the line feed, and no word of a
+// number that is not finite.
+void check_texts(const std::string& command, const Run& run, std::string_view input) {
   for (const std::string* text : {&run.out, &run.errors}) {
-    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
+    for (const std::string& fault :
+         {utf8_fault(*text), control_fault(*text), non_finite_word_fault(*text, input)})
       if (!fault.empty()) fail(fault, command, run);
   }
+}
+
+// What every run must be, and how many answers it must give: one for each case row it read, all
+// of them when it did not stop, and none when it stopped at the header.
+void check_run(const std::string& command, const Run& run, std::string_view input,
+               std::size_t answers, std::size_t case_rows) {
+  check_texts(command, run, input);
   if (run.status < 0 || run.status > 2) fail("an exit status not 0, 1 or 2", command, run);
   if (run.status == 2) {
     if (run.errors.empty()) fail("a run that stopped without saying why", command, run);
@@ -182,7 +190,7 @@ void check_batch(std::string_view input, UnitSystem system, BatchFormat format,
   std::size_t rows = lines_of(run.out).size();
   if (format == BatchFormat::csv && rows > 0) --rows;  // the header
   if (format == BatchFormat::jsonl) check_json_lines(command, run);
-  check_run(command, run, rows, case_rows);
+  check_run(command, run, input, rows, case_rows);
 }
 
 // Size: the cases' numbers in the first cell or key of their rows, or their headings, the lines
@@ -205,13 +213,39 @@ std::size_t sized_cases(const Run& run, SizeFormat format) {
   return cases;
 }
 
-// The prices of an economic run: a power law, so that every size is priced.
-EconomicOptions economics_of(bool economic, UnitSystem system) {
+// The prices of an economic run: a power law, so that every size is priced. Each input takes
+// one set, the first the defaults' and the others at the ends of what the options accept.
+struct Prices {
+  double energy_price_per_kwh;
+  double years;
+  double interest;
+  double cost_per_length;
+  double cost_exponent;
+  double pump_efficiency;
+};
+constexpr Prices price_sets[] = {
+    {0.1, 20, 0.08, 20, 1.1, 0.75},
+    {0, 1e-300, 1e-20, 1e-300, -30, 1e-320},
+    {1e300, 1e300, 0.999999, 1e300, 30, 1},
+    {1e-300, 1, 0, 1e-300, 0, 1e-300},
+};
+
+std::size_t price_set_of(std::string_view input) {
+  std::size_t hash = 14695981039346656037u;  // FNV-1a
+  for (const char c : input) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash % std::size(price_sets);
+}
+
+EconomicOptions economics_of(bool economic, UnitSystem system, std::string_view input) {
+  const Prices& prices = price_sets[price_set_of(input)];
   EconomicOptions economics;
   economics.asked = economic;
-  economics.energy_price_per_kwh = 0.1;
-  economics.cost_per_length = 20;
-  economics.cost_exponent = 1.1;
+  economics.energy_price_per_kwh = prices.energy_price_per_kwh;
+  economics.years = prices.years;
+  economics.interest = prices.interest;
+  economics.cost_per_length = prices.cost_per_length;
+  economics.cost_exponent = prices.cost_exponent;
+  economics.pump_efficiency = prices.pump_efficiency;
   economics.cost_units = system;
   return economics;
 }
@@ -225,12 +259,12 @@ void check_size(std::string_view input, UnitSystem system, SizeFormat format, bo
   SizeOptions options;
   options.format = format;
   options.units = system;
-  options.economics = economics_of(economic, system);
+  options.economics = economics_of(economic, system, input);
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_size(in, "cases.csv", out, errors, options);
   });
   if (format == SizeFormat::jsonl) check_json_lines(command, run);
-  check_run(command, run, sized_cases(run, format), case_rows);
+  check_run(command, run, input, sized_cases(run, format), case_rows);
 }
 
 // Report: a section for each case row, and pictures of finite numbers.
@@ -239,7 +273,7 @@ void check_report(std::string_view input, UnitSystem system, bool economic, std:
                               (system == UnitSystem::si ? "si" : "us");
   ReportOptions options;
   options.units = system;
-  options.economics = economics_of(economic, system);
+  options.economics = economics_of(economic, system, input);
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_report(in, "cases.csv", out, errors, options);
   });
@@ -249,9 +283,11 @@ void check_report(std::string_view input, UnitSystem system, bool economic, std:
   const LineRows rows = line_rows_of(input);
   const std::size_t sections = count_of(run.out, "<section class=\"case\"");
   if (!rows.named) {
-    check_run(command, run, sections, case_rows);
-  } else if (run.status != 2 && sections != rows.lines) {
-    fail("not one section for each line", command, run);
+    check_run(command, run, input, sections, case_rows);
+  } else {
+    check_texts(command, run, input);
+    if (run.status != 2 && sections != rows.lines)
+      fail("not one section for each line", command, run);
   }
 }
 
@@ -270,10 +306,7 @@ void check_line(std::string_view input, UnitSystem system, LineFormat format,
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_line(in, "cases.csv", out, errors, options);
   });
-  for (const std::string* text : {&run.out, &run.errors}) {
-    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
-      if (!fault.empty()) fail(fault, command, run);
-  }
+  check_texts(command, run, input);
   if (format == LineFormat::jsonl) check_json_lines(command, run);
   if (run.status == 2) {
     if (run.errors.empty()) fail("a run that stopped without saying why", command, run);
@@ -293,18 +326,18 @@ void check_line(std::string_view input, UnitSystem system, LineFormat format,
 }
 
 // Solve: every output as every command's, each case solved or refused.
-void check_solve(std::string_view input, UnitSystem system) {
-  const std::string command = std::string("solve csv ") + (system == UnitSystem::si ? "si" : "us");
+void check_solve(std::string_view input, UnitSystem system, SolveFor quantity) {
+  const std::string command = std::string("solve csv ") +
+                              (quantity == SolveFor::flow ? "flow " : "inlet_pressure ") +
+                              (system == UnitSystem::si ? "si" : "us");
   SolveOptions options;
   options.line.units = system;
+  options.quantity = quantity;
   options.outlet_pressure_psia = 10;
   const Run run = run_on(input, [&](std::FILE* in, std::FILE* out, std::FILE* errors) {
     return run_solve(in, "cases.csv", out, errors, options);
   });
-  for (const std::string* text : {&run.out, &run.errors}) {
-    for (const std::string& fault : {utf8_fault(*text), control_fault(*text)})
-      if (!fault.empty()) fail(fault, command, run);
-  }
+  check_texts(command, run, input);
   if (run.status < 0 || run.status > 2) fail("an exit status not 0, 1 or 2", command, run);
   if (run.status == 2 && run.errors.empty())
     fail("a run that stopped without saying why", command, run);
@@ -326,7 +359,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const LineFormat format : {LineFormat::table, LineFormat::csv, LineFormat::jsonl})
       check_line(input, system, format);
     check_line(input, system, LineFormat::csv, true);
-    check_solve(input, system);
+    for (const SolveFor quantity : {SolveFor::flow, SolveFor::inlet_pressure})
+      check_solve(input, system, quantity);
   }
   return 0;
 }

@@ -184,3 +184,40 @@ std::string svg_number_fault(std::string_view html) {
   }
   return {};
 }
+
+namespace {
+
+bool is_letter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+bool same_word(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(word[i])) != lower[i]) return false;
+  return true;
+}
+
+bool names_a_non_finite(std::string_view word) {
+  return same_word(word, "nan") || same_word(word, "inf") || same_word(word, "infinity");
+}
+
+}  // namespace
+
+std::string non_finite_word_fault(std::string_view text, std::string_view input) {
+  // A word the input holds may be echoed.
+  for (std::size_t i = 0; i + 3 <= input.size(); ++i)
+    if (same_word(input.substr(i, 3), "nan") || same_word(input.substr(i, 3), "inf")) return {};
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!is_letter(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && is_letter(text[end])) ++end;
+    if (names_a_non_finite(text.substr(i, end - i))) return at(i, "a number that is not finite");
+    i = end;
+  }
+  return {};
+}

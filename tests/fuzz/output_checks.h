@@ -12,3 +12,5 @@ std::string control_fault(std::string_view text);
 std::string json_object_fault(std::string_view line);
 // No "nan" or "inf" among the numbers of an <svg> element.
 std::string svg_number_fault(std::string_view html);
+// No word nan, inf or infinity, in any case, unless the input holds one.
+std::string non_finite_word_fault(std::string_view text, std::string_view input);
