@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "job.h"
+#include "model/defaults.h"
 #include "model/fitting_kinds.h"
 #include "model/losses.h"
 #include "model/pipe_definition.h"
@@ -99,6 +101,24 @@ TEST_F(StandardPipes, EveryRowMatchesTheMillimetreTables) {
   EXPECT_EQ(sizes_in_all_schedules, static_cast<int>(rows.size()));
 }
 
+// A size's rows are the schedules fluids has it in, in the order of the schedules' list; a size
+// the tables lack has none.
+TEST_F(StandardPipes, ASizesRowsAreItsSchedulesInOrder) {
+  std::map<double, std::vector<int>> schedules_of_size = {{3.25, {}}, {50, {}}, {0, {}}};
+  for (const FluidsPipe& row : read_fluids_pipes())
+    schedules_of_size[row.nominal_size_in].push_back(*pipe_schedule_named(row.schedule));
+  for (auto& [size_in, schedules] : schedules_of_size) {
+    SCOPED_TRACE(std::to_string(size_in) + " in");
+    std::sort(schedules.begin(), schedules.end());
+    std::vector<int> listed;
+    for (const StandardPipeRow& row : standard_pipe_rows_of_size(size_in)) {
+      EXPECT_EQ(row.nominal_size_in, size_in);
+      listed.push_back(row.schedule);
+    }
+    EXPECT_EQ(listed, schedules);
+  }
+}
+
 TEST(PipeSchedules, NamesInAnyCaseAndNumbers) {
   const struct {
     const char* name;
@@ -137,7 +157,10 @@ TEST_F(StandardPipes, ThePassTakesThePipeOfTheSizeAndScheduleName) {
     SCOPED_TRACE(std::to_string(c.nominal_size_in) + " in " + c.schedule);
     job = JobVariables{};
     job.nominal_pipe_size_in = c.nominal_size_in;
-    const Text reason = take_pipe_from_standard_tables(c.schedule);
+    const std::optional<int> schedule = *c.schedule == '\0'
+                                            ? pipe_schedule_numbered(default_schedule)
+                                            : pipe_schedule_named(c.schedule);
+    const Text reason = take_pipe_from_standard_tables(schedule);
     if (c.outside_in == 0) {
       EXPECT_EQ(reason.view(), unknown_pipe_reason);
       continue;
@@ -152,7 +175,8 @@ TEST_F(StandardPipes, ThePassTakesThePipeOfTheSizeAndScheduleName) {
   job = JobVariables{};
   job.nominal_pipe_size_in = 2;
   job.absolute_roughness_ft = -1;
-  EXPECT_EQ(take_pipe_from_standard_tables("40").view(), "ROUGHNESS CANNOT BE NEGATIVE");
+  EXPECT_EQ(take_pipe_from_standard_tables(pipe_schedule_named("40")).view(),
+            "ROUGHNESS CANNOT BE NEGATIVE");
 }
 
 // Beyond the K tables' sizes a kind's K is n fT, with n its K / fT in the nearest row and fT

@@ -60,7 +60,7 @@ Text define_pipe(PipeSource pipe, UnitSystem system) {
     return complete_manual_pipe();
   }
   const CaseSchedule schedule;
-  const Text reason = take_pipe_from_standard_tables(schedule.name());
+  const Text reason = take_pipe_from_standard_tables(schedule.schedule());
   if (reason != unknown_pipe_reason) return reason;
   const std::string_view shown_name =
       schedule.name().empty() ? pipe_schedules[*schedule.schedule()].name : schedule.name();

@@ -52,11 +52,8 @@ Text take_pipe_from_table() {
   return {};
 }
 
-Text take_pipe_from_standard_tables(std::string_view schedule_name) {
+Text take_pipe_from_standard_tables(std::optional<int> schedule) {
   if (job.absolute_roughness_ft < 0) return "ROUGHNESS CANNOT BE NEGATIVE";
-  const std::optional<int> schedule = schedule_name.empty()
-                                          ? pipe_schedule_numbered(default_schedule)
-                                          : pipe_schedule_named(schedule_name);
   if (!schedule) return unknown_pipe_reason;
   job.pipe_schedule = static_cast<std::int16_t>(pipe_schedules[*schedule].number);
   const std::optional<PipeDimensions> pipe = standard_pipe(job.nominal_pipe_size_in, *schedule);

@@ -22,9 +22,7 @@ void append_size(Text& text, double nominal_size_in, UnitSystem system) {
 }
 
 bool in_some_schedule(double nominal_size_in) {
-  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule)
-    if (standard_pipe(nominal_size_in, schedule)) return true;
-  return false;
+  return !standard_pipe_rows_of_size(nominal_size_in).empty();
 }
 
 void append_list_item(Text& text, bool& first) {
@@ -34,10 +32,9 @@ void append_list_item(Text& text, bool& first) {
 
 void append_schedules_of(Text& text, double nominal_size_in) {
   bool first = true;
-  for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule) {
-    if (!standard_pipe(nominal_size_in, schedule)) continue;
+  for (const StandardPipeRow& row : standard_pipe_rows_of_size(nominal_size_in)) {
     append_list_item(text, first);
-    text += pipe_schedules[schedule].name;
+    text += pipe_schedules[static_cast<std::size_t>(row.schedule)].name;
   }
 }
 

@@ -1,7 +1,9 @@
 #include "model/result_columns.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "characters.h"
 #include "model/per_system.h"
@@ -140,6 +142,16 @@ constexpr bool indexed_by_their_ids() {
 }
 static_assert(indexed_by_their_ids(), "one column per ResultColumn, in its order");
 
+bool finite_if_a_number(const CellValue& value) {
+  return value.kind != CellValue::Kind::number || std::isfinite(value.number);
+}
+
+// Column by column at a constant index, so that each value function is called directly, inline.
+template <std::size_t... column>
+bool numbers_are_finite(const O& o, std::index_sequence<column...>) {
+  return (finite_if_a_number(columns[column].value(o)) && ...);
+}
+
 // A column's unit and note in one text, as the column lists give it, written once per system.
 using Units = std::array<std::string, result_column_count>;
 
@@ -173,6 +185,10 @@ CellValue value_of(ResultColumn id, const PassOutcome& outcome) {
   return result_column(id).value(outcome);
 }
 
+bool result_numbers_are_finite(const PassOutcome& outcome) {
+  return numbers_are_finite(outcome, std::make_index_sequence<result_column_count>());
+}
+
 std::string_view name_in(const OutputColumn& column, UnitSystem system) {
   const bool si = system == UnitSystem::si && !column.si_name.empty();
   return si ? column.si_name : column.name;
@@ -180,11 +196,4 @@ std::string_view name_in(const OutputColumn& column, UnitSystem system) {
 
 std::string_view unit_in(const OutputColumn& column, UnitSystem system) {
   return once_per_system<Units, units_in>(system)[static_cast<std::size_t>(column.id)];
-}
-
-CellValue value_in(const OutputColumn& column, const PassOutcome& outcome, UnitSystem system) {
-  CellValue value = column.value(outcome);
-  if (value.kind == CellValue::Kind::number)
-    value.number = in_system(column.quantity, value.number, system);
-  return value;
 }

@@ -87,8 +87,17 @@ struct OutputColumn {
 std::span<const OutputColumn, result_column_count> result_columns();
 const OutputColumn& result_column(ResultColumn id);
 CellValue value_of(ResultColumn id, const PassOutcome& outcome);
+// Whether every number the columns give for the outcome is finite, as the result guard asks.
+bool result_numbers_are_finite(const PassOutcome& outcome);
 
 // The column's name, unit and value in a system.
 std::string_view name_in(const OutputColumn& column, UnitSystem system);
 std::string_view unit_in(const OutputColumn& column, UnitSystem system);
-CellValue value_in(const OutputColumn& column, const PassOutcome& outcome, UnitSystem system);
+// Inline: a row writer's loop gives every result column's value through it.
+inline CellValue value_in(const OutputColumn& column, const PassOutcome& outcome,
+                          UnitSystem system) {
+  CellValue value = column.value(outcome);
+  if (value.kind == CellValue::Kind::number)
+    value.number = in_system(column.quantity, value.number, system);
+  return value;
+}

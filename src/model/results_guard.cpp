@@ -1,19 +1,12 @@
 #include "model/results_guard.h"
 
-#include <cmath>
-
 #include "model/result_columns.h"
 
 namespace {
 
 // Every number of the result columns; a column that has no value for the line is not written.
 bool results_are_finite(const JobVariables& pass, const PassResults& results) {
-  const PassOutcome outcome{pass, results.figures, results.checks, {}};
-  for (const OutputColumn& column : result_columns()) {
-    const CellValue value = column.value(outcome);
-    if (value.kind == CellValue::Kind::number && !std::isfinite(value.number)) return false;
-  }
-  return true;
+  return result_numbers_are_finite({pass, results.figures, results.checks, {}});
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ static_assert(std::is_sorted(standard_pipe_rows.begin(), standard_pipe_rows.end(
                                return comes_before(a, b.nominal_size_in, b.schedule);
                              }));
 
+constexpr double size_of(const StandardPipeRow& row) {
+  return row.nominal_size_in;
+}
+constexpr double size_of(double nominal_size_in) {
+  return nominal_size_in;
+}
+
 constexpr int schedule_40 = 4;
 constexpr int schedule_std = 11;
 static_assert(pipe_schedules[schedule_40].name == "40");
@@ -70,6 +77,13 @@ std::optional<PipeDimensions> standard_pipe(double nominal_size_in, int schedule
       row->schedule != schedule)
     return std::nullopt;
   return dimensions_of(row->outside_diameter_in, row->wall_thickness_in);
+}
+
+std::span<const StandardPipeRow> standard_pipe_rows_of_size(double nominal_size_in) {
+  const auto [first, last] =
+      std::equal_range(standard_pipe_rows.begin(), standard_pipe_rows.end(), nominal_size_in,
+                       [](const auto& a, const auto& b) { return size_of(a) < size_of(b); });
+  return {first, last};
 }
 
 // The standards' rows hold every size of a schedule that the built-in table holds, and ascend.

@@ -4,6 +4,7 @@
 // so that a pipe the screens know has the same dimensions everywhere.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "model/pipe_sizes.h"
@@ -48,6 +49,9 @@ std::optional<int> pipe_schedule_numbered(double number);
 
 // The dimensions of the size [in] in the schedule; none when the tables have no such pipe.
 std::optional<PipeDimensions> standard_pipe(double nominal_size_in, int schedule);
+
+// The rows of the size, one for each schedule the tables have it in, in the schedules' order.
+std::span<const StandardPipeRow> standard_pipe_rows_of_size(double nominal_size_in);
 
 // Every size the tables have in the schedule, ascending.
 PipeSizes standard_pipe_sizes(int schedule);
