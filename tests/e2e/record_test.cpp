@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/scratch_dir.h"
 #include "e2e/tmux_session.h"
 #include "support/batch_output.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_dir.h"
 #include "e2e/tmux_session.h"
 #include "support/batch_output.h"
 #include "support/report_page.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

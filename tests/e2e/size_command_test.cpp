@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "support/scratch_dir.h"
 #include "e2e/tmux_session.h"
 #include "support/batch_output.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
