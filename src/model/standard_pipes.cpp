@@ -8,10 +8,18 @@
 
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper_cased(a[i]) != upper_cased(b[i])) return false;
+// Every schedule's name is in capitals, so only the name asked about is upper-cased: a batch
+// looks its schedule up on every row.
+constexpr bool in_capitals(std::string_view name) {
+  return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+static_assert(std::all_of(pipe_schedules.begin(), pipe_schedules.end(),
+                          [](const PipeSchedule& s) { return in_capitals(s.name); }));
+
+bool names_schedule(std::string_view name, std::string_view schedule_name) {
+  if (name.size() != schedule_name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (upper_cased(name[i]) != schedule_name[i]) return false;
   return true;
 }
 
@@ -53,7 +61,7 @@ static_assert(pipe_schedules[schedule_std].name == "STD");
 
 std::optional<int> pipe_schedule_named(std::string_view name) {
   for (int schedule = 0; schedule < static_cast<int>(pipe_schedules.size()); ++schedule)
-    if (same_name(pipe_schedules[schedule].name, name)) return schedule;
+    if (names_schedule(name, pipe_schedules[schedule].name)) return schedule;
   return std::nullopt;
 }
 
