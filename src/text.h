@@ -28,7 +28,15 @@ class Text {
   void clear() { length_ = 0; }
   // Keeps the first n characters.
   void truncate(int n);
-  Text& operator+=(std::string_view s);
+  // Most texts appended are a few characters, which a loop here copies faster than a call; a
+  // view of the text itself lies before its end, so appending it overwrites none of it.
+  Text& operator+=(std::string_view s) {
+    const auto room = static_cast<std::size_t>(capacity - length_);
+    const std::size_t count = s.size() < room ? s.size() : room;
+    for (std::size_t i = 0; i < count; ++i) chars_[length_ + i] = s[i];
+    length_ = static_cast<std::uint8_t>(length_ + count);
+    return *this;
+  }
   Text& operator+=(char c) {
     push_back(c);
     return *this;
