@@ -51,7 +51,7 @@ long lines_of(std::FILE* file) {
 // Takes the answers and writes nothing: what is left is the sizing's computation.
 class Discarded final : public SizeWriter {
  public:
-  void start(TextOut&) override {}
+  void start(TextOut&, const TitleColumnsNamed&) override {}
   void answer(const SizeAnswer&, TextOut&) override {}
   void end_case(TextOut&) override {}
 };
