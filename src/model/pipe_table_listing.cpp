@@ -30,9 +30,9 @@ void append_list_item(Text& text, bool& first) {
   first = false;
 }
 
-void append_schedules_of(Text& text, double nominal_size_in) {
+void append_schedules_of(Text& text, std::span<const StandardPipeRow> rows_of_size) {
   bool first = true;
-  for (const StandardPipeRow& row : standard_pipe_rows_of_size(nominal_size_in)) {
+  for (const StandardPipeRow& row : rows_of_size) {
     append_list_item(text, first);
     text += pipe_schedules[static_cast<std::size_t>(row.schedule)].name;
   }
@@ -62,13 +62,17 @@ Text unknown_pipe_message(const Text& size_typed, double nominal_size_in,
                           std::string_view schedule_name, std::optional<int> schedule,
                           UnitSystem system) {
   Text text;
-  if (nominal_size_in > 0 && in_some_schedule(nominal_size_in)) {
+  // Searched once: a batch builds this message for every row of a size its schedule lacks.
+  const std::span<const StandardPipeRow> rows_of_size =
+      nominal_size_in > 0 ? standard_pipe_rows_of_size(nominal_size_in)
+                          : std::span<const StandardPipeRow>();
+  if (!rows_of_size.empty()) {
     text = "NO SCHEDULE ";
     text += schedule_name;
     text += " FOR ";
     append_size(text, nominal_size_in, system);
     text += " PIPE: ";
-    append_schedules_of(text, nominal_size_in);
+    append_schedules_of(text, rows_of_size);
     return text;
   }
   if (size_typed.empty()) {
