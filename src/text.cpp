@@ -1,14 +1,5 @@
 #include "text.h"
 
-void Text::assign(std::string_view s) {
-  length_ = 0;
-  *this += s;
-}
-
-void Text::push_back(char c) {
-  if (length_ < capacity) chars_[length_++] = c;
-}
-
 void Text::pop_back() {
   if (length_ > 0) --length_;
 }

@@ -14,8 +14,13 @@ class Text {
   Text(std::string_view s) { assign(s); }
   Text(const char* s) : Text(std::string_view(s)) {}
 
-  // Characters beyond the capacity are dropped.
-  void assign(std::string_view s);
+  // Characters beyond the capacity are dropped. Inline, as every cell's text is assigned; a
+  // view of the text itself is copied forwards onto its own start, which overwrites none of it
+  // before it is read.
+  void assign(std::string_view s) {
+    length_ = 0;
+    *this += s;
+  }
   std::string_view view() const { return {chars_, length_}; }
   int size() const { return length_; }
   bool empty() const { return length_ == 0; }
@@ -23,7 +28,9 @@ class Text {
   // i below the size.
   char operator[](int i) const { return chars_[i]; }
 
-  void push_back(char c);
+  void push_back(char c) {
+    if (length_ < capacity) chars_[length_++] = c;
+  }
   void pop_back();
   void clear() { length_ = 0; }
   // Keeps the first n characters.
