@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
@@ -82,6 +83,13 @@ TEST(TextOut, WritesNumbersRoundedToFifteenDigitsInTheFewestThatReadBack) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(written(c.value), c.text);
   }
+}
+
+TEST(TextOut, WritesNothingForANumberNotFinite) {
+  for (const double value :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(written(value), "") << value;
 }
 
 TEST(TextOut, WithoutAFileKeepsWhatFitsAndSaysItOverflowed) {

@@ -107,6 +107,9 @@ char* write_number(double value, char* out) {
   if (is_plain_whole(value)) return write_whole(value, out);
   FifteenDigits fifteen;
   if (round_to_15_exactly(value, fifteen) && fifteen.exponent >= -6) return lay_out(fifteen, out);
+  // A value not finite has no digits: its writer gives its format's empty cell, and this writes
+  // nothing rather than bytes of no meaning.
+  if (!std::isfinite(value)) return out;
   return lay_out(readable_digits(value), out);
 }
 

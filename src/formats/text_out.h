@@ -37,7 +37,8 @@ class TextOut {
   // The value, finite, rounded to 15 significant digits and written in the fewest that read back
   // as that rounding (see readable_digits): 1.9 - 2 * 0.145 as 1.61, not 1.6099999999999999.
   // Laid out as JavaScript writes numbers: plainly from 1e-6 up to below 1e21 ("0.00015",
-  // "100000"), otherwise with an exponent ("1.5e-7", "1e+21"); negative zero as 0.
+  // "100000"), otherwise with an exponent ("1.5e-7", "1e+21"); negative zero as 0. A value not
+  // finite writes nothing.
   void put_number(double value);
 
   // The text held and not yet written to the file.
