@@ -56,11 +56,14 @@ void add_pump_points(const LinePlan& plan, LineSystemCurve& curve) {
   curve.pump_point_count = static_cast<int>(end - points.begin());
 }
 
-// Without a destination the line delivers to its own outlet, so the curves cross at its flow.
+// Without a destination the line delivers to its own outlet, so the curves cross at its flow; a
+// line run at its operating point has it already.
 void find_operating_point(const StoredLine& line, const CaseHeader& header, const LinePlan& plan,
-                          const LineOptions& options, const LineMarch& run,
+                          const LineOptions& options, const LineStart& start, const LineMarch& run,
                           LineSystemCurve& curve) {
-  if (!curve.to_destination) {
+  if (start.operating_point) {
+    curve.operating_flow = *start.flow_rate;
+  } else if (!curve.to_destination) {
     curve.operating_flow = curve.line_flow;
   } else {
     const OperatingLine operating = operating_line(line, header, plan, options);
@@ -114,6 +117,6 @@ LineSystemCurve line_system_curve(const StoredLine& line, const CaseHeader& head
         system_head_ft(line, header, plan, options, curve.flows[i], run, curve.delivery_psia);
   }
   add_pump_points(plan, curve);
-  find_operating_point(line, header, plan, options, run, curve);
+  find_operating_point(line, header, plan, options, start, run, curve);
   return curve;
 }
