@@ -108,15 +108,18 @@ void put_amount(TextOut& out, const CheckAmount& amount, const S& subject, UnitS
 }
 
 void put_verdict(TextOut& out, CheckLevel level, bool applies) {
-  const CheckLevel verdict = applies ? level : CheckLevel::none;
+  write_verdict_cell(out, applies ? level : CheckLevel::none);
+}
+
+}  // namespace
+
+void write_verdict_cell(TextOut& out, CheckLevel verdict) {
   out.put("<td class=\"verdict ");
   out.put(verdict == CheckLevel::none ? "pass" : status_class(verdict));
   out.put("\">");
   out.put(status_word(verdict));
   out.put("</td>");
 }
-
-}  // namespace
 
 std::string_view status_word(CheckLevel level) {
   constexpr std::string_view words[] = {"Pass", "Caution", "Warning"};

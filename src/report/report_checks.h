@@ -10,4 +10,7 @@
 std::string_view status_word(CheckLevel level);
 std::string_view status_class(CheckLevel level);
 
+// A verdict as a table's cell: "Pass" for none, else its level's word, in its class.
+void write_verdict_cell(TextOut& out, CheckLevel verdict);
+
 void write_check_list(TextOut& out, const CheckSubject& subject, UnitSystem system);

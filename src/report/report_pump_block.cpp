@@ -58,11 +58,8 @@ void put_verdict_row(TextOut& out, std::string_view asks, bool judged, CheckLeve
     out.put("<td class=\"none\">not judged</td></tr>");
     return;
   }
-  out.put("<td class=\"verdict ");
-  out.put(level == CheckLevel::none ? "pass" : status_class(level));
-  out.put("\">");
-  out.put(status_word(level));
-  out.put("</td></tr>");
+  write_verdict_cell(out, level);
+  out.put("</tr>");
 }
 
 void write_figures(TextOut& out, const PumpBlock& block, const LineSystemCurve& curve,
